@@ -1,10 +1,6 @@
 // The short-string cut.
 #include "platform/core/ShortString.h"
 
-namespace qx {
-
 std::string ShortString(std::string_view text) {
     return std::string(text.substr(0, ShortStringMax));
 }
-
-} // namespace qx

@@ -4,11 +4,7 @@
 #include <string>
 #include <string_view>
 
-namespace qx {
-
 inline constexpr std::size_t ShortStringMax = 255;
 
 // Cuts a text to what a short string holds, without notice, as the class library does.
 std::string ShortString(std::string_view text);
-
-} // namespace qx

@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-using qx::ShortString;
 
 TEST(ShortString, KeepsShortTextsAndCutsLongOnesAt255) {
     EXPECT_EQ(ShortString(""), "");
