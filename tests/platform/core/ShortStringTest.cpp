@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-
 TEST(ShortString, KeepsShortTextsAndCutsLongOnesAt255) {
     EXPECT_EQ(ShortString(""), "");
     EXPECT_EQ(ShortString(std::string(255, 'a')), std::string(255, 'a'));
