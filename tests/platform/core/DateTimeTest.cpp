@@ -5,9 +5,11 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <locale.h>
 #include <optional>
 #include <string>
+#include <unistd.h>
 
 namespace {
 
@@ -66,13 +68,60 @@ TEST(FormatDateTime, RoundsToTheNearestMillisecondAcrossMidnight) {
     EXPECT_EQ(FormatDateTime("ddddd tt", JustBeforeMidnight), "03/06/24 00:00:00");
 }
 
-TEST(FormatDateTime, PatternsInAGermanLocale) {
-    if (!LocaleInstalled("de_DE.UTF-8")) {
-        GTEST_SKIP() << "de_DE.UTF-8 is not installed";
+// Locales compiled with localedef into a temporary directory, found through LOCPATH.
+class FormatDateTimeInLocales : public testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        FDirectory =
+            std::filesystem::temp_directory_path() / ("qx-locales-" + std::to_string(getpid()));
+        std::filesystem::create_directories(FDirectory);
+        for (const char* Name : {"de_DE", "en_US", "ja_JP"}) {
+            const std::string Command = "localedef -i " + std::string(Name) + " -f UTF-8 " +
+                                        (FDirectory / (std::string(Name) + ".UTF-8")).string() +
+                                        " >/dev/null 2>&1";
+            [[maybe_unused]] const int Status = std::system(Command.c_str());
+        }
+        setenv("LOCPATH", FDirectory.c_str(), 1);
     }
-    const TLocaleEnvironment Environment("de_DE.UTF-8");
-    EXPECT_EQ(FormatDateTime("tt", FixedTime()), "14:07:09");
-    EXPECT_EQ(FormatDateTime("ddddd t", FixedTime()), "05.03.2024 14:07");
+    static void TearDownTestSuite() {
+        unsetenv("LOCPATH");
+        std::filesystem::remove_all(FDirectory);
+    }
+    void SetUp() override {
+        for (const char* Name : {"de_DE.UTF-8", "en_US.UTF-8", "ja_JP.UTF-8"}) {
+            if (!LocaleInstalled(Name)) {
+                GTEST_SKIP() << Name << " cannot be built here (localedef or its sources missing)";
+            }
+        }
+    }
+
+    static std::filesystem::path FDirectory;
+};
+
+std::filesystem::path FormatDateTimeInLocales::FDirectory;
+
+TEST_F(FormatDateTimeInLocales, ShortTimeDropsTheSecondsWithTheirSeparatorOrUnit) {
+    const struct {
+        const char* Locale;
+        const char* DateAndShortTime;
+        const char* LongTime;
+    } Cases[] = {
+        {"de_DE.UTF-8", "05.03.2024 14:07", "14:07:09"},
+        {"en_US.UTF-8", "03/05/2024 02:07 PM", "02:07:09 PM"},
+        {"ja_JP.UTF-8",
+         "2024\xE5\xB9\xB4"
+         "03\xE6\x9C\x88"
+         "05\xE6\x97\xA5 14\xE6\x99\x82"
+         "07\xE5\x88\x86",
+         "14\xE6\x99\x82"
+         "07\xE5\x88\x86"
+         "09\xE7\xA7\x92"},
+    };
+    for (const auto& Case : Cases) {
+        const TLocaleEnvironment Environment(Case.Locale);
+        EXPECT_EQ(FormatDateTime("ddddd t", FixedTime()), Case.DateAndShortTime) << Case.Locale;
+        EXPECT_EQ(FormatDateTime("tt", FixedTime()), Case.LongTime) << Case.Locale;
+    }
 }
 
 TEST(FormatDateTime, NowIsTodayInLocalTime) {
