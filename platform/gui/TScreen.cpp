@@ -149,13 +149,23 @@ void TScreen::LoadFonts() {
             continue;
         for (const QString& style : QFontDatabase::styles(family)) {
             if (QFontDatabase::isScalable(family, style)) {
-                FFonts.push_back(Keep(MakeFont(family, style, outlineSize)));
+                AddListFont(MakeFont(family, style, outlineSize));
                 continue;
             }
             for (int size : QFontDatabase::pointSizes(family, style))
-                FFonts.push_back(Keep(MakeFont(family, style, size)));
+                AddListFont(MakeFont(family, style, size));
         }
     }
+}
+
+// One font can appear under two families ("DejaVu Sans" "Condensed Bold" and "DejaVu Sans
+// Condensed" "Bold"); the first of a face name and size is listed.
+void TScreen::AddListFont(std::unique_ptr<TFont> Font) {
+    for (const TFont* listed : FFonts) {
+        if (listed->PointSize() == Font->PointSize() && listed->Name() == Font->Name())
+            return;
+    }
+    FFonts.push_back(Keep(std::move(Font)));
 }
 
 TFont* TScreen::Keep(std::unique_ptr<TFont> Font) {

@@ -86,6 +86,7 @@ private:
     TFont* FindFace(const std::string& FaceName) const;
     std::string ResolveFace(const std::string& FaceName) const;
     void LoadFonts();
+    void AddListFont(std::unique_ptr<TFont> Font);
 
     std::vector<std::unique_ptr<TFont>> FAllFonts;
     std::vector<TFont*> FFonts;

@@ -5,6 +5,7 @@
 #include "platform/gui/TScreen.h"
 
 #include <QImage>
+#include <QPainter>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -319,6 +320,31 @@ TEST(Bitmap, SizeAssignAndLoad) {
     EXPECT_EQ(bitmap.Canvas().Pixels(4, 3), clBlack);
     bitmap.Canvas().SetPixels(4, 3, clRed);
     EXPECT_EQ(bitmap.Canvas().Pixels(4, 3), clRed);
+}
+
+} // namespace
+
+namespace {
+
+TEST(CanvasOnAPainter, DrawsThroughTheCallersPainterInPMCoordinates) {
+    QImage image(10, 8, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        TCanvas canvas(&painter);
+        EXPECT_EQ(canvas.Height(), 8);
+        canvas.Brush().SetColor(clRed);
+        canvas.FillRect(Rect(0, 0, 1, 0));
+        canvas.SetClipRect(Rect(5, 5, 9, 7));
+        canvas.FillRect(Rect(0, 0, 9, 7));
+        EXPECT_TRUE(painter.isActive());
+    }
+    EXPECT_EQ(image.pixel(0, 7) & 0xFFFFFF, clRed);
+    EXPECT_EQ(image.pixel(1, 7) & 0xFFFFFF, clRed);
+    EXPECT_EQ(image.pixel(2, 7) & 0xFFFFFF, clWhite);
+    EXPECT_EQ(image.pixel(5, 0) & 0xFFFFFF, clRed);
+    EXPECT_EQ(image.pixel(4, 0) & 0xFFFFFF, clWhite);
+    EXPECT_EQ(image.pixel(5, 3) & 0xFFFFFF, clWhite);
 }
 
 } // namespace
