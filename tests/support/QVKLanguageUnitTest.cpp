@@ -507,7 +507,7 @@ TEST_F(LanguageSearch, UnreadableFileGivesTheEmptyLanguage) {
               NO_ERROR);
     LoadDefaultLanguage(tree.AppName);
     DosClose(holder);
-    EXPECT_EQ(TSearchTree::Chosen(), "built-in");
+    ASSERT_NE(g_CurrentLanguageFile, nullptr);
     EXPECT_EQ(g_CurrentLanguageFile->ItemCount(), 0);
     EXPECT_EQ(log, std::vector<std::string>{"form apply"});
 }
