@@ -177,6 +177,32 @@ TEST(TLanguageFile, EntriesUsedBeforeWritingCountAsUsed) {
     EXPECT_EQ(WriteBack(loaded, [](TLanguageFile&) {}), "");
 }
 
+TEST(TLanguageFile, LookUpOfAWholeKeyIgnoresThePrefixAndReportsWhileWriting) {
+    TLoaded loaded("Form.Button.Caption \"Knopf\"\r\n");
+    const std::string written = WriteBack(loaded, [](TLanguageFile& file) {
+        file.SetPrefix("Other.");
+        std::string text = "stays";
+        EXPECT_TRUE(file.LookUp("Form.Button.Caption", "Button", text));
+        EXPECT_EQ(text, "Knopf");
+        text = "stays";
+        EXPECT_FALSE(file.LookUp("Form.Button.Hint", "Press", text));
+        EXPECT_EQ(text, "stays");
+    });
+    EXPECT_EQ(written,
+              "Form.Button.Caption \"Knopf\" " + Crlf + "Form.Button.Hint \"Press\" ***" + Crlf);
+}
+
+TEST(TLanguageFile, FileNamedLikeItsBackupIsKept) {
+    TLoaded loaded("Key \"t\"\r\n");
+    const std::string name = loaded.Dir / "strange.bak";
+    WriteFile(name, "Key \"t\"\r\n");
+    TLanguageFile file(name);
+    file.StartUpdate();
+    file.GetString("Key", "");
+    file.EndUpdate();
+    EXPECT_EQ(ReadFile(name), "Key \"t\" " + Crlf);
+}
+
 TEST(TLanguageFile, OverlongLineIsCutAndReadsBackShortened) {
     TTempDir dir;
     TLanguageFile file(dir / "long.lng");
