@@ -183,6 +183,7 @@ bool TLanguageFile::LookUp(const std::string& Name, const std::string& Default,
 
 void TLanguageFile::MakeBackup() const {
     const std::string backup = ChangeFileExt(FFilename, ".bak");
+    // A file named like its own backup would be deleted before it is written again.
     if (backup == FFilename)
         return;
     std::error_code ec;
