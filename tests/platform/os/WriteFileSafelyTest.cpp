@@ -266,6 +266,12 @@ TEST_F(SafeWriter, ANewFileGetsTheUsualModeAndNoReplacedName) {
     EXPECT_EQ(Stat(Target).st_mode & 07777, 0644u);
     EXPECT_EQ(Entries(Work), std::vector<std::string>{"file.txt"});
 
+    std::string longName = Work + "/" + std::string(250, 'l');
+    WriteFile(longName, OldText);
+    ASSERT_TRUE(WriteFileSafely(longName, NewText).Ok());
+    EXPECT_EQ(ReadFile(longName), NewText);
+    EXPECT_EQ(Entries(Work), (std::vector<std::string>{"file.txt", std::string(250, 'l')}));
+
     TSafeWriteResult missing = WriteFileSafely(Dir / "no/folder/file", NewText);
     EXPECT_EQ(missing.Code, ERROR_PATH_NOT_FOUND);
 }
