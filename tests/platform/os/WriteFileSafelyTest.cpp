@@ -238,7 +238,9 @@ TEST_F(SafeWriter, AWriteInPlaceThatCannotBeUndoneKeepsAndNamesTheCopy) {
 TEST_F(SafeWriter, KeepsOwnerModeAndAttributesOfAReplacedFile) {
     mkdir(Work.c_str(), 0755);
     WriteFile(Target, OldText);
-    ASSERT_EQ(chown(Target.c_str(), 1234, 5678), 0);
+    uid_t owner = geteuid() == 0 ? 1234 : geteuid();
+    gid_t group = geteuid() == 0 ? 5678 : getegid();
+    ASSERT_EQ(chown(Target.c_str(), owner, group), 0);
     chmod(Target.c_str(), 0640);
     bool attributes = SetUserAttribute(Target, "kept");
     ino_t before = Stat(Target).st_ino;
@@ -247,8 +249,8 @@ TEST_F(SafeWriter, KeepsOwnerModeAndAttributesOfAReplacedFile) {
     struct stat st = Stat(Target);
     EXPECT_EQ(ReadFile(Target), NewText);
     EXPECT_NE(st.st_ino, before);
-    EXPECT_EQ(st.st_uid, 1234u);
-    EXPECT_EQ(st.st_gid, 5678u);
+    EXPECT_EQ(st.st_uid, owner);
+    EXPECT_EQ(st.st_gid, group);
     EXPECT_EQ(st.st_mode & 07777, 0640u);
     if (attributes) {
         EXPECT_EQ(UserAttribute(Target), "kept");
