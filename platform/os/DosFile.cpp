@@ -148,7 +148,7 @@ APIRET DosOpen(const std::string& Name, HFILE* File, ULONG* Action, std::uint64_
     }
     rc = TakeShareLock(fd, OpenMode);
     if (rc == NO_ERROR && (*Action == FILE_TRUNCATED || *Action == FILE_CREATED)) {
-        rc = DosSetFileSize(fd, *Action == FILE_CREATED ? InitialSize : 0);
+        rc = DosSetFileSize(fd, InitialSize);
     }
     if (rc != NO_ERROR) {
         close(fd);

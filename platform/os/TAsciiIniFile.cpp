@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cassert>
 #include <cerrno>
 #include <charconv>
 #include <cstring>
@@ -38,6 +39,12 @@ char Lower(char c) {
 bool SameText(const std::string& a, const std::string& b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
                                               [](char x, char y) { return Lower(x) == Lower(y); });
+}
+
+// A key that reads back as itself: not empty, no "=", not a comment or a section header.
+bool IsWritableKey(const std::string& key) {
+    return !key.empty() && key.find('=') == std::string::npos && key.front() != ';' &&
+           key.front() != '[';
 }
 
 std::string FirstLine(const std::string& value) {
@@ -227,7 +234,8 @@ void TAsciiIniFile::WriteString(const std::string& Section, const std::string& I
                                 const std::string& Value) {
     std::string value = FirstLine(Value);
     std::string key = Trim(FirstLine(Ident));
-    if (key.empty()) {
+    assert(IsWritableKey(key));
+    if (!IsWritableKey(key)) {
         return;
     }
     TSection& section = ObtainSection(Trim(FirstLine(Section)));

@@ -23,7 +23,8 @@ public:
     // "True" or "False" in any case; anything else gives Default.
     bool ReadBool(const std::string& Section, const std::string& Ident, bool Default) const;
 
-    // A line break in Value ends it, so one value can never make further lines.
+    // A line break in Value ends it, so one value can never make further lines. Ident must
+    // read back as itself (no "=", not starting with ";" or "["); other names are not written.
     void WriteString(const std::string& Section, const std::string& Ident,
                      const std::string& Value);
     void WriteInteger(const std::string& Section, const std::string& Ident, long Value);

@@ -75,9 +75,12 @@ TEST(DosSession, AMissingProgramGivesACode) {
     ULONG session = 0;
     pid_t pid = 0;
     EXPECT_EQ(DosStartSession(data, &session, &pid), ERROR_FILE_NOT_FOUND);
+    TTempDir dir;
+    std::string path = std::getenv("PATH") != nullptr ? std::getenv("PATH") : "";
+    setenv("PATH", dir.Path().c_str(), 1);
     data.PgmName = "qx-no-such-program-anywhere";
     EXPECT_EQ(DosStartSession(data, &session, &pid), ERROR_FILE_NOT_FOUND);
-    TTempDir dir;
+    setenv("PATH", path.c_str(), 1);
     data.PgmName = dir / "plain";
     WriteFile(data.PgmName, "touch " + dir / "ran\n");
     chmod(data.PgmName.c_str(), 0644);
