@@ -8,6 +8,7 @@
 #include "platform/mle/TMleEngine.h"
 #include "platform/os/DosSystem.h"
 #include "platform/os/TAsciiIniFile.h"
+#include "platform/os/WriteFileSafely.h"
 #include "support/QVKFileUtility.h"
 #include "support/QVKLanguageUnit.h"
 #include "support/QVKStringUtility.h"
@@ -245,6 +246,35 @@ void TMainForm::WriteSettings(TAsciiIniFile& Settings) const {
 
 void TMainForm::SetExitOnF3(bool Value) {
     FExitOnF3 = Value;
+}
+
+std::string TMainForm::OpenErrorMessage(APIRET Code, const std::string& Filename,
+                                        bool ComplainIfMissing) const {
+    switch (Code) {
+    case ERROR_FILE_NOT_FOUND:
+    case ERROR_OPEN_FAILED:
+        return ComplainIfMissing ? FileDoesNotExistError + Filename : std::string();
+    case ERROR_ACCESS_DENIED:
+        return OpenAccessDeniedError + Filename;
+    case ERROR_SHARING_VIOLATION:
+        return OpenFileInUseError + Filename;
+    default:
+        return OpenError + Filename + " " + DosErrorText(Code);
+    }
+}
+
+std::string TMainForm::WriteDocument(const std::string& Filename, std::string_view Text) const {
+    const TSafeWriteResult result = WriteFileSafely(Filename, Text);
+    if (result.Ok())
+        return std::string();
+    switch (result.Code) {
+    case ERROR_ACCESS_DENIED:
+        return (FileIsReadOnly(Filename) ? SaveReadonlyError : SaveAccessDeniedError) + Filename;
+    case ERROR_SHARING_VIOLATION:
+        return FileInUseError + Filename;
+    default:
+        return SaveError + Filename + " " + result.Text;
+    }
 }
 
 void TMainForm::OnLanguageEvent(TLanguageFile* Language, bool Apply) {

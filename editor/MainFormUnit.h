@@ -3,11 +3,13 @@
 
 #include "platform/core/TComponent.h"
 #include "platform/gui/TColor.h"
+#include "platform/os/DosError.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class TAsciiIniFile;
@@ -65,6 +67,14 @@ public:
     void WriteSettings(TAsciiIniFile& Settings) const;
 
     void SetExitOnF3(bool Value);
+
+    // The error box's text for a failed open with the return code Code; empty when no box
+    // is shown (a missing file that the caller does not complain about).
+    std::string OpenErrorMessage(APIRET Code, const std::string& Filename,
+                                 bool ComplainIfMissing) const;
+    // Writes Text as the whole file Filename through the safe writer, so a failure leaves
+    // the old file as it was; the error box's text, or empty when every step succeeded.
+    std::string WriteDocument(const std::string& Filename, std::string_view Text) const;
 
     // The form's language callback: the texts from Language, or reported to it.
     void OnLanguageEvent(TLanguageFile* Language, bool Apply);

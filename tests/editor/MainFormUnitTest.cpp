@@ -4,13 +4,16 @@
 #include "platform/gui/TFont.h"
 #include "platform/gui/TScreen.h"
 #include "platform/mle/TMleEngine.h"
+#include "platform/os/DosFile.h"
 #include "platform/os/DosSystem.h"
+#include "platform/os/SystemCalls.h"
 #include "platform/os/TAsciiIniFile.h"
 #include "support/QVKFileUtility.h"
 #include "support/QVKLanguageUnit.h"
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -460,4 +463,96 @@ TEST(MainFormTextsTest, ReportingWritesEveryKeyInOrder) {
     }
     EXPECT_NE(text.find("MainForm.SavedMsg \"Gespeichert: \""), std::string::npos);
     EXPECT_NE(text.find("\"  /read: set read-only\""), std::string::npos);
+}
+
+namespace {
+
+// Fails every write with the errno a full disk gives.
+class TFullDisk : public TSystemCalls {
+protected:
+    int Fault(Call call) override {
+        return call == Call::Write || call == Call::Pwrite || call == Call::Fallocate ? ENOSPC : 0;
+    }
+};
+
+class TSystemCallsGuard {
+public:
+    explicit TSystemCallsGuard(TSystemCalls* Calls) { SetSystemCalls(Calls); }
+    ~TSystemCallsGuard() { SetSystemCalls(nullptr); }
+};
+
+class DocumentFileTest : public testing::Test {
+protected:
+    void SetUp() override { FForm.OnLanguageEvent(&FLanguage, true); }
+
+    TTempDir FDir;
+    TLanguageFile FLanguage{""};
+    TMainForm FForm{nullptr};
+};
+
+} // namespace
+
+TEST_F(DocumentFileTest, OpenErrorsFollowTheReturnCode) {
+    struct TCase {
+        APIRET Code;
+        bool Complain;
+        std::string Expected;
+    };
+    const TCase cases[] = {
+        {ERROR_FILE_NOT_FOUND, true, "File does not exist: /d/f.txt"},
+        {ERROR_FILE_NOT_FOUND, false, ""},
+        {ERROR_OPEN_FAILED, true, "File does not exist: /d/f.txt"},
+        {ERROR_OPEN_FAILED, false, ""},
+        {ERROR_ACCESS_DENIED, false, "Access denied: /d/f.txt"},
+        {ERROR_SHARING_VIOLATION, false, "File in use by another program: /d/f.txt"},
+        {ERROR_NOT_ENOUGH_MEMORY, true,
+         "Error opening file: /d/f.txt " + DosErrorText(ERROR_NOT_ENOUGH_MEMORY)},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Code);
+        EXPECT_EQ(FForm.OpenErrorMessage(c.Code, "/d/f.txt", c.Complain), c.Expected);
+    }
+}
+
+TEST_F(DocumentFileTest, ShorterTextOverALongerFileLeavesExactlyTheNewBytes) {
+    const std::string name = FDir.File("notes.txt");
+    WriteText(name, std::string(1000, 'x'));
+    const std::string text("a\r\nb\0\xFF\n", 8);
+    EXPECT_EQ(FForm.WriteDocument(name, text), "");
+    EXPECT_EQ(ReadText(name), text);
+    EXPECT_EQ(FForm.WriteDocument(FDir.File("new.txt"), "created"), "");
+    EXPECT_EQ(ReadText(FDir.File("new.txt")), "created");
+}
+
+TEST_F(DocumentFileTest, RefusedSavesNameTheCauseAndKeepTheOldFile) {
+    const std::string readOnly = FDir.File("readonly.txt");
+    WriteText(readOnly, "old");
+    fs::permissions(readOnly, fs::perms::owner_read | fs::perms::group_read);
+    EXPECT_EQ(FForm.WriteDocument(readOnly, "new"), "Cannot save to read-only file: " + readOnly);
+    EXPECT_EQ(ReadText(readOnly), "old");
+
+    const std::string held = FDir.File("held.txt");
+    WriteText(held, "old");
+    HFILE file = 0;
+    ULONG action = 0;
+    ASSERT_EQ(DosOpen(held, &file, &action, 0, FILE_NORMAL, OPEN_ACTION_OPEN_IF_EXISTS,
+                      OPEN_SHARE_DENYREADWRITE | OPEN_ACCESS_READONLY),
+              NO_ERROR);
+    EXPECT_EQ(FForm.WriteDocument(held, "new"), "File in use by another program: " + held);
+    DosClose(file);
+    EXPECT_EQ(ReadText(held), "old");
+}
+
+TEST_F(DocumentFileTest, FullDiskReportsTheErrorAndKeepsTheOldFile) {
+    const std::string name = FDir.File("notes.txt");
+    WriteText(name, "old text");
+    TFullDisk fullDisk;
+    std::string message;
+    {
+        TSystemCallsGuard guard(&fullDisk);
+        message = FForm.WriteDocument(name, std::string(100000, 'n'));
+    }
+    EXPECT_EQ(message.rfind("Error saving file: " + name + " ", 0), 0u) << message;
+    EXPECT_NE(message.find("No space left on device"), std::string::npos) << message;
+    EXPECT_EQ(ReadText(name), "old text");
 }
