@@ -556,3 +556,71 @@ TEST_F(DocumentFileTest, FullDiskReportsTheErrorAndKeepsTheOldFile) {
     EXPECT_NE(message.find("No space left on device"), std::string::npos) << message;
     EXPECT_EQ(ReadText(name), "old text");
 }
+
+namespace {
+
+// The document's way into the edit engine and back, as opening and saving take it.
+std::string LoadAndExport(const std::string& File, TTextFormat& Format) {
+    TMainForm form(nullptr);
+    form.DetectTextFormat(File.data(), static_cast<std::int64_t>(File.size()));
+    Format = form.FTextFormat;
+    TMleEngine engine;
+    engine.Format(MLMFormat(Format));
+    IPT ipt = 0;
+    const char* chunk = File.data();
+    const char* end = File.data() + File.size();
+    while (chunk < end) {
+        const std::size_t length = ImportChunkLength(chunk, end);
+        engine.SetImportExport(chunk, length);
+        engine.Import(ipt, length);
+        chunk += length;
+    }
+    const IPT textLength = engine.QueryFormatTextLength(0, engine.QueryTextLength());
+    std::string out(static_cast<std::size_t>(textLength), '\0');
+    IPT start = 0;
+    IPT exported = 0;
+    while (exported < textLength) {
+        std::size_t length = static_cast<std::size_t>(std::min<IPT>(65280, textLength - exported));
+        engine.SetImportExport(out.data() + exported, length);
+        const std::size_t written = engine.Export(start, length);
+        if (written == 0)
+            break;
+        exported += static_cast<IPT>(written);
+    }
+    out.resize(static_cast<std::size_t>(exported));
+    return out;
+}
+
+} // namespace
+
+TEST(DocumentRoundTripTest, OpenAndSaveWithoutEditsKeepEveryByte) {
+    std::string large;
+    while (large.size() < 200000)
+        large += "line of text\xC3\xA9\r\n";
+    std::string crAtChunkEnd(65279, 'a');
+    crAtChunkEnd += "\r\nafter";
+    const struct {
+        const char* What;
+        std::string Bytes;
+        TTextFormat Format;
+    } cases[] = {
+        {"empty", "", tfDOS},
+        {"CR LF with final break", "one\r\ntwo\r\n", tfDOS},
+        {"CR LF without final break", "one\r\ntwo", tfDOS},
+        {"LF with final break", "one\ntwo\n", tfUnix},
+        {"LF without final break", "one\ntwo", tfUnix},
+        {"NUL bytes", std::string("a\0b\nc\0\n", 7), tfUnix},
+        {"invalid UTF-8", "\xFF\xFE\x80 x\n\xC3(\n\xE2\x82\n", tfUnix},
+        {"byte order mark", "\xEF\xBB\xBFhead\r\nbody\r\n", tfDOS},
+        {"lone CR in a LF file", "a\rb\nc\r\r\n", tfUnix},
+        {"many chunks", large, tfDOS},
+        {"CR LF across the first chunk's end", crAtChunkEnd, tfDOS},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.What);
+        TTextFormat format = tfDOS;
+        const std::string saved = LoadAndExport(c.Bytes, format);
+        EXPECT_EQ(format, c.Format);
+        EXPECT_TRUE(saved == c.Bytes) << saved.size() << " bytes against " << c.Bytes.size();
+    }
+}
