@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <array>
+#include <new>
 
 const char* const AutoSaveTypeStrings[3] = {"None", "Timed", "Changes"};
 
@@ -161,6 +162,21 @@ std::size_t ImportChunkLength(const char* Start, const char* End) {
         }
     }
     return static_cast<std::size_t>(p - Start);
+}
+
+APIRET ReadFileText(HFILE File, std::uint64_t Size, std::string& Text) {
+    Text.clear();
+    if (Size > Text.max_size())
+        return ERROR_NOT_ENOUGH_MEMORY;
+    try {
+        Text.resize(static_cast<std::size_t>(Size));
+    } catch (const std::bad_alloc&) {
+        return ERROR_NOT_ENOUGH_MEMORY;
+    }
+    std::size_t actual = 0;
+    const APIRET rc = DosRead(File, Text.data(), Text.size(), &actual);
+    Text.resize(rc == NO_ERROR ? actual : 0);
+    return rc;
 }
 
 TMainForm::TMainForm(TComponent* AOwner) : TComponent(AOwner) {

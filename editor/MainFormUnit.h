@@ -4,6 +4,7 @@
 #include "platform/core/TComponent.h"
 #include "platform/gui/TColor.h"
 #include "platform/os/DosError.h"
+#include "platform/os/DosFile.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -51,6 +52,11 @@ TCommandLine ParseCommandLine(const std::vector<std::string>& Args);
 // Bytes from Start that the next import takes: at most 65,280, extended so that neither a
 // CR LF pair nor a UTF-8 sequence is split, and never past End.
 std::size_t ImportChunkLength(const char* Start, const char* End);
+
+// Reads Size bytes of the open File into Text, which keeps the bytes actually read (a file
+// shorter than reported gives what it has). A size that cannot be allocated gives
+// ERROR_NOT_ENOUGH_MEMORY; File stays open either way.
+APIRET ReadFileText(HFILE File, std::uint64_t Size, std::string& Text);
 
 // The main window's shared record and its operations that need no window.
 class TMainForm : public TComponent {

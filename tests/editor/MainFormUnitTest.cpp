@@ -624,3 +624,21 @@ TEST(DocumentRoundTripTest, OpenAndSaveWithoutEditsKeepEveryByte) {
         EXPECT_TRUE(saved == c.Bytes) << saved.size() << " bytes against " << c.Bytes.size();
     }
 }
+
+TEST(ReadFileTextTest, ReadsWhatTheFileHoldsAndRefusesImpossibleSizes) {
+    TTempDir dir;
+    const std::string name = dir.File("data.bin");
+    const std::string bytes("x\0y\r\n\xFF", 6);
+    WriteText(name, bytes);
+    HFILE file = 0;
+    ULONG action = 0;
+    ASSERT_EQ(DosOpen(name, &file, &action, 0, FILE_NORMAL, OPEN_ACTION_OPEN_IF_EXISTS,
+                      OPEN_SHARE_DENYREADWRITE | OPEN_ACCESS_READONLY),
+              NO_ERROR);
+    std::string text;
+    EXPECT_EQ(ReadFileText(file, 100, text), NO_ERROR);
+    EXPECT_TRUE(text == bytes);
+    EXPECT_EQ(ReadFileText(file, std::uint64_t(1) << 62, text), ERROR_NOT_ENOUGH_MEMORY);
+    EXPECT_TRUE(text.empty());
+    EXPECT_EQ(DosClose(file), NO_ERROR);
+}
