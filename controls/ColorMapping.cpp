@@ -68,9 +68,11 @@ std::int32_t Max(std::int32_t a, std::int32_t b) {
 }
 
 void RGBToHSV(TColorValue C, std::int32_t& Hue, double& Saturation, double& Value) {
-    const std::int32_t r = (C / 65536) & 255;
-    const std::int32_t g = (C / 256) & 255;
-    const std::int32_t b = C & 255;
+    // The split is signed: a system colour's high bit makes the quotients negative.
+    const auto c = static_cast<std::int32_t>(C);
+    const std::int32_t r = (c / 65536) & 255;
+    const std::int32_t g = (c / 256) & 255;
+    const std::int32_t b = c & 255;
     const std::int32_t hi = Max(Max(r, g), b);
     const std::int32_t lo = Min(Min(r, g), b);
     const std::int32_t d = hi - lo;
@@ -86,5 +88,5 @@ TColorValue HSVToRGB(std::int32_t H, double S, double V) {
     const std::int32_t r = ApplySaturationAndValue(pure.R, S, V);
     const std::int32_t g = ApplySaturationAndValue(pure.G, S, V);
     const std::int32_t b = ApplySaturationAndValue(pure.B, S, V);
-    return r * 65536 + g * 256 + b;
+    return static_cast<TColorValue>(r * 65536 + g * 256 + b);
 }

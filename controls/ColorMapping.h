@@ -1,10 +1,9 @@
 // Conversion between direct colours and hue, saturation and value.
 #pragma once
 
-#include <cstdint>
+#include "platform/gui/TColor.h"
 
-// A colour: 0x00RRGGBB for a direct colour, 0x80000000 + n for system colour n.
-using TColorValue = std::int32_t;
+#include <cstdint>
 
 // Hue runs over 1536 units a turn, six sectors of 256 from red (0) by yellow, green, cyan,
 // blue and magenta (1280) back to red; saturation and value run from 0.0 to 1.0.
