@@ -152,3 +152,50 @@ TEST(TMleEngineModel, KeysMatchAStringModel) {
     }
     EXPECT_EQ(e.QueryTextLength(), 0);
 }
+
+// Random bytes in random chunks import and export as the whole buffer would convert.
+TEST(TMleEngineModel, ChunkedImportAndExportMatchAWholeBufferConversion) {
+    std::mt19937 rng(3);
+    for (int round = 0; round < 300; ++round) {
+        std::string input;
+        std::size_t n = rng() % 200;
+        for (std::size_t i = 0; i < n; ++i) {
+            input += "\r\n\r\nab\0\xc3"[rng() % 8];
+        }
+        std::string text;
+        for (std::size_t i = 0; i < input.size(); ++i) {
+            if (input[i] == '\r' && i + 1 < input.size() && input[i + 1] == '\n') {
+                continue;
+            }
+            text += input[i];
+        }
+        std::string exported;
+        for (char c : text) {
+            exported += c == '\n' ? "\r\n" : std::string(1, c);
+        }
+        TMleEngine e;
+        e.Format(MLFIE_CFTEXT);
+        IPT ipt = 0;
+        for (std::size_t at = 0; at < input.size();) {
+            std::size_t len = std::min<std::size_t>(1 + rng() % 7, input.size() - at);
+            e.SetImportExport(input.data() + at, len);
+            e.Import(ipt, len);
+            at += len;
+        }
+        ASSERT_EQ(e.Text(0, e.QueryTextLength()), text);
+        ASSERT_EQ(ipt, e.QueryTextLength());
+        ASSERT_EQ(e.QueryFormatTextLength(0, e.QueryTextLength()),
+                  static_cast<IPT>(exported.size()));
+        std::string out(exported.size(), '?');
+        IPT start = 0;
+        std::size_t done = 0;
+        while (done < out.size()) {
+            std::size_t room = std::min<std::size_t>(2 + rng() % 6, out.size() - done);
+            e.SetImportExport(out.data() + done, room);
+            std::size_t written = e.Export(start, room);
+            ASSERT_GT(written, 0u);
+            done += written;
+        }
+        ASSERT_EQ(out, exported);
+    }
+}

@@ -1,0 +1,79 @@
+// Tests of the word-wrap layout with a fixed-width measure.
+#include "platform/mle/TMleLayout.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+// One unit per character, so widths read as character counts.
+int OnePerChar(std::string_view run, int x) {
+    for (unsigned char c : run) {
+        x += (c & 0xC0) != 0x80;
+    }
+    return x;
+}
+
+void Load(TMleEngine& e, const std::string& text) {
+    e.Format(MLFIE_NOTRANS);
+    IPT ipt = 0;
+    e.SetImportExport(text.data(), text.size());
+    e.Import(ipt, text.size());
+}
+
+} // namespace
+
+TEST(TMleLayout, WrapsAtBlanksWithinTheWidthAndBreaksLongWords) {
+    struct TCase {
+        const char* Text;
+        int Width;
+        std::vector<IPT> Rows;
+    };
+    const TCase cases[] = {
+        {"", 10, {0}},
+        {"short", 10, {0}},
+        {"hello world foo", 10, {0, 6}},
+        {"hello     world", 10, {0, 10}},
+        {"abcdefghijklmnopqrstuvwxy", 10, {0, 10, 20}},
+        {"ab abcdefghijkl", 10, {0, 3, 13}},
+        {"\xc3\xa4\xc3\xa4\xc3\xa4", 2, {0, 4}},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Text);
+        TMleEngine e;
+        Load(e, c.Text);
+        TMleLayout layout(e, OnePerChar, c.Width);
+        EXPECT_EQ(layout.Rows(0), c.Rows);
+    }
+}
+
+TEST(TMleLayout, DisplayLinesCountBothWaysAndFollowEdits) {
+    TMleEngine e;
+    std::string text;
+    for (int i = 0; i < 300; ++i) {
+        text += i % 3 == 0 ? "aaaa bbbb cccc\n" : "dd\n";
+    }
+    Load(e, text);
+    TMleLayout layout(e, OnePerChar, 9);
+    e.OnChange = [&](TMleEngine*, const TMleChange& c) { layout.TextChanged(c); };
+    // Every third line wraps into two display lines, the last (empty) line is one.
+    EXPECT_EQ(layout.DisplayLineCount(), 100 * 4 + 1);
+    EXPECT_EQ(layout.LineFromChar(0), 0);
+    EXPECT_EQ(layout.LineFromChar(10), 1);
+    EXPECT_EQ(layout.LineFromChar(15), 2);
+    EXPECT_EQ(layout.CharFromLine(1), 10);
+    EXPECT_EQ(layout.CharFromLine(2), 15);
+    IPT last = e.QueryTextLength();
+    EXPECT_EQ(layout.LineFromChar(last), 400);
+    for (IPT d = 0; d <= 400; d += 37) {
+        EXPECT_EQ(layout.LineFromChar(layout.CharFromLine(d)), d) << d;
+    }
+    e.SetSel(0, 0);
+    e.Insert("zzzzzzzzzzzzzzzzzz\n");
+    EXPECT_EQ(layout.DisplayLineCount(), 403);
+    EXPECT_EQ(layout.LineFromChar(e.QueryTextLength()), 402);
+    layout.SetWidth(100);
+    EXPECT_EQ(layout.DisplayLineCount(), 302);
+}
