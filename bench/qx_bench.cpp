@@ -292,9 +292,11 @@ int main() {
     std::size_t bytes = 0;
     for (IPT l = 0; rows < VisibleLines && l < engine->LineCount(); ++l) {
         const std::vector<IPT>& r = layout.Rows(l);
+        IPT lineStart = engine->CharFromLine(l);
         for (std::size_t i = 0; i < r.size() && rows < VisibleLines; ++i, ++rows) {
-            IPT end = i + 1 < r.size() ? r[i + 1] : engine->LineEnd(l);
-            bytes += engine->Text(r[i], end - r[i]).size();
+            IPT from = lineStart + r[i];
+            IPT to = i + 1 < r.size() ? lineStart + r[i + 1] : engine->LineEnd(l);
+            bytes += engine->Text(from, to - from).size();
         }
     }
     double wrap = Seconds(t);
@@ -322,6 +324,21 @@ int main() {
     ImportChunked(one, ReadFile(longLine), MLFIE_CFTEXT);
     auto longTimes = Keystrokes(one, one.QueryTextLength() / 2, 201);
     std::printf("keystroke_long_line: %.4f ms\n", Median(longTimes) * 1e3);
+    TMleLayout longLayout(one, FixedWidth, 800);
+    one.OnChange = [&](TMleEngine*, const TMleChange& c) { longLayout.TextChanged(c); };
+    t = TClock::now();
+    std::size_t longRows = longLayout.Rows(0).size();
+    double wrapLong = Seconds(t);
+    std::vector<double> wrappedTimes;
+    for (int i = 0; i < 201; ++i) {
+        one.CommandBoundary();
+        auto k = TClock::now();
+        one.Type(i % 10 == 0 ? " " : "x", false);
+        longLayout.LineFromChar(one.Cursor());
+        wrappedTimes.push_back(Seconds(k));
+    }
+    std::printf("wrap_long_line: %.3f ms (%zu rows)\n", wrapLong * 1e3, longRows);
+    std::printf("keystroke_long_line_wrapped: %.4f ms\n", Median(wrappedTimes) * 1e3);
 
     TMleEngine few;
     ImportChunked(few, ReadFile(small), MLFIE_CFTEXT);

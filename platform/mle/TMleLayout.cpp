@@ -27,37 +27,83 @@ TMleLayout::TMleLayout(const TMleEngine& engine, TMleMeasure measure, int width)
 
 void TMleLayout::SetWidth(int width) {
     FWidth = width;
-    Forget(0);
+    Forget();
 }
 
 void TMleLayout::SetMeasure(TMleMeasure measure) {
     FMeasure = std::move(measure);
-    Forget(0);
+    Forget();
 }
 
-void TMleLayout::Forget(IPT line) {
-    auto groups = static_cast<std::size_t>(line / GroupLines + 1);
-    if (FGroupStart.size() > groups) {
-        FGroupStart.resize(groups);
-    }
+void TMleLayout::Forget() {
+    FGroupStart.resize(1);
     FRows.clear();
 }
 
 void TMleLayout::TextChanged(const TMleChange& change) {
-    Forget(FEngine.LineFromChar(change.Pos));
+    IPT line = FEngine.LineFromChar(change.Pos);
+    auto groups = static_cast<std::size_t>(line / GroupLines + 1);
+    if (FGroupStart.size() > groups) {
+        FGroupStart.resize(groups);
+    }
+    if (change.LinesRemoved != 0 || change.LinesInserted != 0) {
+        FRows.clear();
+        return;
+    }
+    Rewrap(line, change);
+}
+
+void TMleLayout::Rewrap(IPT line, const TMleChange& change) {
+    auto found = FRows.find(line);
+    if (found == FRows.end()) {
+        return;
+    }
+    std::vector<IPT> old = std::move(found->second);
+    IPT lineStart = FEngine.CharFromLine(line);
+    IPT at = change.Pos - lineStart;
+    IPT delta = change.Inserted - change.Removed;
+    auto row =
+        static_cast<std::size_t>(std::upper_bound(old.begin(), old.end(), at) - old.begin() - 1);
+    std::size_t keep = row > 0 ? row - 1 : 0;
+    std::vector<IPT>& rows = found->second;
+    rows.assign(old.begin(), old.begin() + static_cast<std::ptrdiff_t>(keep) + 1);
+    IPT from = old[keep];
+    std::string text = FEngine.Text(lineStart + from, FEngine.LineEnd(line) - lineStart - from);
+    std::size_t next = row + 1;
+    // A new row start that is an old one moved by the edit: the rest is the old rows.
+    bool synced = WrapFrom(text, from, rows, [&](IPT start) {
+        IPT was = start - delta;
+        if (start <= at + change.Inserted || was < at + change.Removed) {
+            return false;
+        }
+        while (next < old.size() && old[next] < was) {
+            ++next;
+        }
+        return next < old.size() && old[next] == was;
+    });
+    if (synced) {
+        for (std::size_t i = next + 1; i < old.size(); ++i) {
+            rows.push_back(old[i] + delta);
+        }
+    }
 }
 
 void TMleLayout::Wrap(IPT line, std::vector<IPT>& rows) const {
     IPT start = FEngine.CharFromLine(line);
-    std::string t = FEngine.Text(start, FEngine.LineEnd(line) - start);
-    std::string_view text(t);
-    rows.assign(1, start);
+    std::string text = FEngine.Text(start, FEngine.LineEnd(line) - start);
+    rows.assign(1, 0);
+    WrapFrom(text, 0, rows, nullptr);
+}
+
+bool TMleLayout::WrapFrom(std::string_view text, IPT from, std::vector<IPT>& rows,
+                          const std::function<bool(IPT)>& resync) const {
     int x = 0;
     std::size_t rowStart = 0;
     auto breakAt = [&](std::size_t p) {
-        rows.push_back(start + static_cast<IPT>(p));
+        rows.push_back(from + static_cast<IPT>(p));
         rowStart = p;
         x = 0;
+        return resync && resync(from + static_cast<IPT>(p));
     };
     for (std::size_t i = 0; i < text.size();) {
         std::size_t j = i;
@@ -70,7 +116,9 @@ void TMleLayout::Wrap(IPT line, std::vector<IPT>& rows) const {
         }
         int wordEnd = FMeasure(text.substr(i, j - i), x);
         if (wordEnd > FWidth && i > rowStart) {
-            breakAt(i);
+            if (breakAt(i)) {
+                return true;
+            }
             wordEnd = FMeasure(text.substr(i, j - i), 0);
         }
         if (wordEnd > FWidth) {
@@ -78,7 +126,9 @@ void TMleLayout::Wrap(IPT line, std::vector<IPT>& rows) const {
                 std::size_t q = NextCodePoint(text, p);
                 int next = FMeasure(text.substr(p, q - p), x);
                 if (next > FWidth && p > rowStart) {
-                    breakAt(p);
+                    if (breakAt(p)) {
+                        return true;
+                    }
                     next = FMeasure(text.substr(p, q - p), 0);
                 }
                 x = next;
@@ -89,6 +139,7 @@ void TMleLayout::Wrap(IPT line, std::vector<IPT>& rows) const {
         x = k > j ? FMeasure(text.substr(j, k - j), wordEnd) : wordEnd;
         i = k;
     }
+    return false;
 }
 
 const std::vector<IPT>& TMleLayout::Rows(IPT line) {
@@ -140,8 +191,9 @@ IPT TMleLayout::DisplayLineCount() {
 IPT TMleLayout::LineFromChar(IPT ipt) {
     IPT line = FEngine.LineFromChar(ipt);
     IPT before = DisplayLinesBefore(line);
+    IPT offset = ipt - FEngine.CharFromLine(line);
     const std::vector<IPT>& rows = Rows(line);
-    auto row = std::upper_bound(rows.begin(), rows.end(), ipt) - rows.begin() - 1;
+    auto row = std::upper_bound(rows.begin(), rows.end(), offset) - rows.begin() - 1;
     return before + std::max<IPT>(row, 0);
 }
 
@@ -156,17 +208,16 @@ IPT TMleLayout::CharFromLine(IPT displayLine) {
         }
         ++group;
     }
-    if (group == groups) {
-        const std::vector<IPT>& rows = Rows(lines - 1);
-        return rows.back();
-    }
-    IPT before = FGroupStart[static_cast<std::size_t>(group)];
-    for (IPT l = group * GroupLines; l < lines; ++l) {
-        const std::vector<IPT>& rows = Rows(l);
-        if (displayLine < before + static_cast<IPT>(rows.size())) {
-            return rows[static_cast<std::size_t>(std::max<IPT>(displayLine - before, 0))];
+    if (group < groups) {
+        IPT before = FGroupStart[static_cast<std::size_t>(group)];
+        for (IPT l = group * GroupLines; l < lines; ++l) {
+            const std::vector<IPT>& rows = Rows(l);
+            if (displayLine < before + static_cast<IPT>(rows.size())) {
+                auto row = static_cast<std::size_t>(std::max<IPT>(displayLine - before, 0));
+                return FEngine.CharFromLine(l) + rows[row];
+            }
+            before += static_cast<IPT>(rows.size());
         }
-        before += static_cast<IPT>(rows.size());
     }
-    return Rows(lines - 1).back();
+    return FEngine.CharFromLine(lines - 1) + Rows(lines - 1).back();
 }

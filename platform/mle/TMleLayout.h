@@ -13,10 +13,11 @@ using TMleMeasure = std::function<int(std::string_view run, int x)>;
 
 // Lays out logical lines lazily: a line's display lines when asked, and display-line
 // counts per group of logical lines only as far as an absolute display-line query needs.
-// An edit forgets the counts from its line on, so a view should scroll by logical line
-// and display row (Rows) and paint from there; LineFromChar and CharFromLine give the
-// display-line numbers of the control's messages with word wrap on. The view forwards
-// the engine's OnChange to TextChanged.
+// An edit forgets the counts from its line on and re-wraps a cached line only from the row
+// before the edit until the rows meet the old ones again, so a view should scroll by
+// logical line and display row (Rows) and paint from there; LineFromChar and CharFromLine
+// give the display-line numbers of the control's messages with word wrap on. The view
+// forwards the engine's OnChange to TextChanged.
 class TMleLayout {
 public:
     TMleLayout(const TMleEngine& engine, TMleMeasure measure, int width);
@@ -26,7 +27,8 @@ public:
     int Width() const { return FWidth; }
     void TextChanged(const TMleChange& change);
 
-    // The start of each display line of a logical line; the first is the line's start.
+    // The start of each display line of a logical line, as offsets from the line's start
+    // (the first is 0); valid until the next call.
     const std::vector<IPT>& Rows(IPT line);
     IPT DisplayLinesBefore(IPT line);
     IPT DisplayLineCount();
@@ -35,8 +37,13 @@ public:
 
 private:
     void Wrap(IPT line, std::vector<IPT>& rows) const;
+    // Appends the row starts after from (the text starts there) to rows; stops early when
+    // resync accepts a new row start.
+    bool WrapFrom(std::string_view text, IPT from, std::vector<IPT>& rows,
+                  const std::function<bool(IPT)>& resync) const;
+    void Rewrap(IPT line, const TMleChange& change);
     void EnsureGroups(IPT groups);
-    void Forget(IPT line);
+    void Forget();
 
     const TMleEngine& FEngine;
     TMleMeasure FMeasure;

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include <string>
 #include <vector>
 
@@ -76,4 +78,33 @@ TEST(TMleLayout, DisplayLinesCountBothWaysAndFollowEdits) {
     EXPECT_EQ(layout.LineFromChar(e.QueryTextLength()), 402);
     layout.SetWidth(100);
     EXPECT_EQ(layout.DisplayLineCount(), 302);
+}
+
+// Edits re-wrap only part of a cached line; the rows must equal a fresh layout's.
+TEST(TMleLayout, IncrementalRewrapMatchesAFreshLayout) {
+    std::mt19937 rng(11);
+    for (int round = 0; round < 20; ++round) {
+        TMleEngine e;
+        std::string text;
+        for (int i = 0; i < 400; ++i) {
+            text += "ab cdefg  hijklmnopqrstu v\n\xc3\xa4"[rng() % 30];
+        }
+        Load(e, text);
+        TMleLayout layout(e, OnePerChar, 7);
+        e.OnChange = [&](TMleEngine*, const TMleChange& c) { layout.TextChanged(c); };
+        for (int step = 0; step < 200; ++step) {
+            for (IPT l = 0; l < e.LineCount(); ++l) {
+                layout.Rows(l);
+            }
+            IPT at = static_cast<IPT>(rng() % (e.QueryTextLength() + 1));
+            IPT count = std::min<IPT>(static_cast<IPT>(rng() % 4), e.QueryTextLength() - at);
+            e.SetSel(at, at + count);
+            e.Insert(std::string(rng() % 3, "x y"[rng() % 3]));
+            TMleLayout fresh(e, OnePerChar, 7);
+            for (IPT l = 0; l < e.LineCount(); ++l) {
+                ASSERT_EQ(layout.Rows(l), fresh.Rows(l)) << "round " << round << " line " << l;
+            }
+            ASSERT_EQ(layout.DisplayLineCount(), fresh.DisplayLineCount());
+        }
+    }
 }
