@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 
 #include <string>
@@ -93,18 +94,29 @@ TEST(TMleLayout, IncrementalRewrapMatchesAFreshLayout) {
         TMleLayout layout(e, OnePerChar, 7);
         e.OnChange = [&](TMleEngine*, const TMleChange& c) { layout.TextChanged(c); };
         for (int step = 0; step < 200; ++step) {
-            for (IPT l = 0; l < e.LineCount(); ++l) {
-                layout.Rows(l);
-            }
             IPT at = static_cast<IPT>(rng() % (e.QueryTextLength() + 1));
             IPT count = std::min<IPT>(static_cast<IPT>(rng() % 4), e.QueryTextLength() - at);
             e.SetSel(at, at + count);
             e.Insert(std::string(rng() % 3, "x y"[rng() % 3]));
             TMleLayout fresh(e, OnePerChar, 7);
             for (IPT l = 0; l < e.LineCount(); ++l) {
-                ASSERT_EQ(layout.Rows(l), fresh.Rows(l)) << "round " << round << " line " << l;
+                const std::vector<IPT> expected = fresh.Rows(l);
+                if (rng() % 3 == 0) {
+                    ASSERT_EQ(layout.Rows(l), expected) << "round " << round << " line " << l;
+                    continue;
+                }
+                auto offset = static_cast<IPT>(rng() % 40);
+                const std::vector<IPT>& partial = layout.RowsUpTo(l, offset);
+                ASSERT_LE(partial.size(), expected.size());
+                ASSERT_TRUE(std::equal(partial.begin(), partial.end(), expected.begin()))
+                    << "round " << round << " line " << l;
+                ASSERT_TRUE(partial.back() > offset || partial.size() == expected.size());
             }
-            ASSERT_EQ(layout.DisplayLineCount(), fresh.DisplayLineCount());
+            if (step % 10 == 0) {
+                IPT p = static_cast<IPT>(rng() % (e.QueryTextLength() + 1));
+                ASSERT_EQ(layout.LineFromChar(p), fresh.LineFromChar(p)) << p;
+                ASSERT_EQ(layout.DisplayLineCount(), fresh.DisplayLineCount());
+            }
         }
     }
 }
