@@ -251,6 +251,7 @@ int main() {
     double import = Seconds(t);
     double memory =
         static_cast<double>(ResidentBytes() - before) / static_cast<double>(text.size());
+    double held = static_cast<double>(engine->MemoryUsed()) / static_cast<double>(text.size());
     double budget = 1.3 + 20.0 * static_cast<double>(lines) / static_cast<double>(text.size());
     for (int i = 0; i < 2; ++i) {
         TMleEngine again;
@@ -303,7 +304,9 @@ int main() {
     std::printf("wrap_first_screen: %.4f x floor (engine layout and text of %zu rows, fixed-width "
                 "measure; painting is the view's)\n",
                 wrap / floor, rows);
-    std::printf("memory_after_import: %.3f x size (budget %.3f x size)\n", memory, budget);
+    std::printf("memory_after_import: %.3f x size (budget %.3f x size; resident growth, the "
+                "engine's own count %.3f x size)\n",
+                memory, budget, held);
 
     auto end = Keystrokes(*engine, engine->QueryTextLength(), 2001);
     std::printf("keystroke_end: %.2f us\n", Median(end) * 1e6);

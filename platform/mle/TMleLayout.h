@@ -25,7 +25,6 @@ public:
 
     void SetWidth(int width);
     void SetMeasure(TMleMeasure measure);
-    int Width() const { return FWidth; }
     void TextChanged(const TMleChange& change);
 
     // Row starts of a logical line as offsets from the line's start (the first is 0):
