@@ -123,7 +123,7 @@ private:
                          [this](int Index) { CallGuarded([&] { FOwner.ItemChosen(Index); }); });
         if (QLineEdit* Edit = FCombo->lineEdit())
             QObject::connect(Edit, &QLineEdit::textChanged, this, [this](const QString& Text) {
-                CallGuarded([&] { FOwner.TextChangedByWidget(FromQString(Text)); });
+                CallGuarded([&] { FOwner.SetText(FromQString(Text)); });
             });
     }
 
@@ -133,15 +133,17 @@ private:
         Layout.addWidget(FEdit);
         Layout.addWidget(FList, 1);
         setFocusProxy(FEdit);
-        QObject::connect(FList, &QListWidget::currentRowChanged, this, [this](int Row) {
-            if (Row >= 0 && FList->item(Row)->isSelected())
+        QObject::connect(FList, &QListWidget::itemSelectionChanged, this, [this] {
+            const QList<QListWidgetItem*> Selected = FList->selectedItems();
+            const int Row = Selected.isEmpty() ? -1 : FList->row(Selected.first());
+            if (Row >= 0 && Row != FOwner.FItemIndex)
                 CallGuarded([&] { FOwner.IndexChangedByWidget(Row); });
         });
         QObject::connect(FList, &QListWidget::itemActivated, this, [this](QListWidgetItem* Item) {
             CallGuarded([&] { FOwner.ItemChosen(FList->row(Item)); });
         });
         QObject::connect(FEdit, &QLineEdit::textChanged, this, [this](const QString& Text) {
-            CallGuarded([&] { FOwner.TextChangedByWidget(FromQString(Text)); });
+            CallGuarded([&] { FOwner.SetText(FromQString(Text)); });
         });
     }
 
@@ -246,10 +248,6 @@ void TComboBox::IndexChangedByWidget(int Index) {
 void TComboBox::ItemChosen(int Index) {
     if (Index >= 0 && OnItemSelect)
         OnItemSelect(this, Index);
-}
-
-void TComboBox::TextChangedByWidget(const std::string& Value) {
-    SetText(Value);
 }
 
 void TComboBox::CaptionChanged() {
