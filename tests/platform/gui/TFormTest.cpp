@@ -310,3 +310,23 @@ TEST_F(FormTest, PointerOverAControlPutsItsHintInTheApplication) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(FormTest, SizeLimitsFollowMinTrackSizeAndBorderStyle) {
+    auto* sizeable = CreateComponent<TForm>(App.get());
+    sizeable->SetBounds(0, 0, 300, 200);
+    sizeable->SetMinTrackWidth(200);
+    sizeable->SetMinTrackHeight(150);
+    sizeable->Show();
+    const int extraWidth = sizeable->Width() - sizeable->Widget()->width();
+    const int extraHeight = sizeable->Height() - sizeable->Widget()->height();
+    EXPECT_EQ(sizeable->Widget()->minimumSize(), QSize(200 - extraWidth, 150 - extraHeight));
+    EXPECT_EQ(sizeable->Widget()->maximumWidth(), QWIDGETSIZE_MAX);
+
+    Form->Show();
+    EXPECT_EQ(Form->Widget()->minimumSize(), Form->Widget()->maximumSize());
+    EXPECT_EQ(Form->Widget()->size(), QSize(200, 100));
+}
+
+} // namespace
