@@ -247,6 +247,8 @@ void TForm::WidgetResized(QWidget* Widget, int AWidth, int AHeight) {
 void TForm::WindowMoved() {
     if (FWindow == nullptr || !FWindow->isVisible() || FPlacing)
         return;
+    // The desktop may add its frame only now, after the window was shown.
+    UpdateFrameSize();
     const QRect frame = FWindow->frameGeometry();
     FLeft = frame.x();
     FBottom = ScreenGeometry().height() - frame.y() - frame.height();
@@ -479,16 +481,18 @@ void TForm::AdoptFrame(bool Made) {
     UpdateFrameSize();
     if (FWidth == oldWidth && FHeight == oldHeight)
         return;
+    if (WindowState() != wsNormal)
+        return;
     if (FFrameSized) {
         FClientWidth = std::max(FClientWidth - (FWidth - oldWidth), 0);
         FClientHeight = std::max(FClientHeight - (FHeight - oldHeight), 0);
         UpdateFrameSize();
     }
-    if (WindowState() != wsNormal)
-        return;
     ApplyGeometry();
     if (Made)
         PlaceOnScreen();
+    if (FFrameSized)
+        SizeChanged();
 }
 
 void TForm::HideWindow() {
