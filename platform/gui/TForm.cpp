@@ -190,9 +190,7 @@ void TForm::SetClientWidth(int Value) {
 }
 
 void TForm::SetClientHeight(int Value) {
-    // The frame grows downwards: its top edge stays where it is.
-    const int height = FHeight - FClientHeight + std::max(Value, 0);
-    SetBounds(FLeft, FBottom + FHeight - height, FWidth, height);
+    SetBounds(FLeft, FBottom, FWidth, FHeight - FClientHeight + std::max(Value, 0));
     FFrameSized = false;
 }
 
