@@ -335,3 +335,16 @@ TEST_F(FormTest, SizeLimitsFollowMinTrackSizeAndBorderStyle) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(FormTest, FreeingTheMainFormEndsTheApplication) {
+    TForm* main = nullptr;
+    App->CreateForm(main);
+    EXPECT_EQ(App->MainForm(), main);
+    delete main;
+    EXPECT_EQ(App->MainForm(), nullptr);
+    EXPECT_TRUE(App->Terminated());
+}
+
+} // namespace
