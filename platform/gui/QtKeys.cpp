@@ -84,7 +84,8 @@ TKeyCode KeyCodeFromQt(QKeyCombination Key) {
     int key = Key.key();
     if (key <= 0x20 || key > 0xFF)
         return 0;
-    if (key >= 'A' && key <= 'Z' && !(flags & kbShift))
+    bool capital = (key >= 'A' && key <= 'Z') || (key >= 0xC0 && key <= 0xDE && key != 0xD7);
+    if (capital && !(flags & kbShift))
         key += 'a' - 'A';
     return kbChar | flags | TKeyCode(key);
 }
@@ -101,7 +102,8 @@ QKeyCombination QtKeyFromKeyCode(TKeyCode Code) {
     }
     if (!(Code & kbChar) || key <= 0x20)
         return QKeyCombination(Qt::Key_unknown);
-    if (key >= 'a' && key <= 'z')
+    bool small = (key >= 'a' && key <= 'z') || (key >= 0xE0 && key <= 0xFE && key != 0xF7);
+    if (small)
         key -= 'a' - 'A';
     return QKeyCombination(modifiers, Qt::Key(key));
 }

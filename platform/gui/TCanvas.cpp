@@ -97,6 +97,8 @@ int TCanvas::Height() const {
 }
 
 QPainter* TCanvas::Painter() const {
+    if (Width() <= 0 || Height() <= 0)
+        return nullptr;
     QPainter* painter = FImpl->External;
     if (painter == nullptr) {
         if (!FImpl->Own)
@@ -125,6 +127,8 @@ void TCanvas::DrawLine(TPoint From, TPoint To) {
     if (FPen.Style() == psClear)
         return;
     QPainter* painter = Painter();
+    if (painter == nullptr)
+        return;
     QPen pen(Solid(FPen.Color()), FPen.Width() > 1 ? FPen.Width() : 0, QtPenStyle(FPen.Style()),
              Qt::SquareCap);
     painter->setPen(pen);
@@ -141,6 +145,8 @@ void TCanvas::Rectangle(const TRect& Rect) {
     if (FPen.Style() == psClear || Rect.IsEmpty())
         return;
     QPainter* painter = Painter();
+    if (painter == nullptr)
+        return;
     painter->setPen(QPen(Solid(FPen.Color()), 0, QtPenStyle(FPen.Style())));
     painter->setBrush(Qt::NoBrush);
     if (FPen.Mode() == pmNot)
@@ -152,13 +158,18 @@ void TCanvas::Rectangle(const TRect& Rect) {
 void TCanvas::FillRect(const TRect& Rect) {
     if (FBrush.Style() == bsClear || Rect.IsEmpty())
         return;
-    Painter()->fillRect(PMToQtRect(Rect, Height()), ToQColor(FBrush.Color()));
+    QPainter* painter = Painter();
+    if (painter == nullptr)
+        return;
+    painter->fillRect(PMToQtRect(Rect, Height()), ToQColor(FBrush.Color()));
 }
 
 void TCanvas::Ellipse(int X, int Y, int RadiusX, int RadiusY) {
     if (FPen.Style() == psClear)
         return;
     QPainter* painter = Painter();
+    if (painter == nullptr)
+        return;
     painter->setPen(
         QPen(Solid(FPen.Color()), FPen.Width() > 1 ? FPen.Width() : 0, QtPenStyle(FPen.Style())));
     painter->setBrush(Qt::NoBrush);
@@ -174,6 +185,8 @@ void TCanvas::Polygon(const std::vector<TPoint>& Points) {
     for (TPoint p : Points)
         polygon << PMToQtPoint(p, Height());
     QPainter* painter = Painter();
+    if (painter == nullptr)
+        return;
     QColor color = Solid(FPen.Color());
     painter->setPen(QPen(color, 0));
     painter->setBrush(color);
@@ -213,7 +226,10 @@ TColor TCanvas::Pixels(int X, int Y) const {
 }
 
 void TCanvas::SetPixels(int X, int Y, TColor Color) {
-    Painter()->fillRect(QRect(PMToQtPoint(TPoint{X, Y}, Height()), QSize(1, 1)), Solid(Color));
+    QPainter* painter = Painter();
+    if (painter == nullptr)
+        return;
+    painter->fillRect(QRect(PMToQtPoint(TPoint{X, Y}, Height()), QSize(1, 1)), Solid(Color));
 }
 
 void TCanvas::TextOut(int X, int Y, const std::string& Text) {
@@ -221,6 +237,8 @@ void TCanvas::TextOut(int X, int Y, const std::string& Text) {
     QFontMetrics metrics(font, FImpl->Device);
     int width = TextWidth(Text);
     QPainter* painter = Painter();
+    if (painter == nullptr)
+        return;
     int top = Height() - Y - metrics.height();
     if (FBrush.Mode() == bmOpaque && FBrush.Style() != bsClear && width > 0)
         painter->fillRect(QRect(X, top, width, metrics.height()), ToQColor(FBrush.Color()));
@@ -240,6 +258,8 @@ void TCanvas::TextOut(int X, int Y, const std::string& Text) {
 
 void TCanvas::CharStringPosAt(int X, int Y, const std::string& Text) {
     QPainter* painter = Painter();
+    if (painter == nullptr)
+        return;
     painter->setFont(FontOf(FFont));
     painter->setPen(Solid(FPen.Color()));
     painter->drawText(QPointF(X, Height() - Y), ToQString(Text));
@@ -270,7 +290,10 @@ void TCanvas::Draw(int X, int Y, const TBitmap& Bitmap) {
     if (Bitmap.Empty())
         return;
     const QImage& image = Bitmap.Image();
-    Painter()->drawImage(QPoint(X, Height() - Y - image.height()), image);
+    QPainter* painter = Painter();
+    if (painter == nullptr)
+        return;
+    painter->drawImage(QPoint(X, Height() - Y - image.height()), image);
 }
 
 void TCanvas::BitBlt(int X, int Y, int Width, int Height, const TBitmap& Source, int SrcX, int SrcY,
@@ -281,6 +304,8 @@ void TCanvas::BitBlt(int X, int Y, int Width, int Height, const TBitmap& Source,
     QRect from(SrcX, image.height() - SrcY - Height, Width, Height);
     QRect to(X, this->Height() - Y - Height, Width, Height);
     QPainter* painter = Painter();
+    if (painter == nullptr)
+        return;
     painter->setCompositionMode(QtRasterOp(Op));
     painter->drawImage(to, image, from);
 }

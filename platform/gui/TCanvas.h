@@ -137,6 +137,7 @@ public:
 
 private:
     struct Impl;
+    // The painter set up for one drawing; nil while the target has no pixels.
     QPainter* Painter() const;
     void DrawLine(TPoint From, TPoint To);
 

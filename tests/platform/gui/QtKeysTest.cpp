@@ -48,6 +48,9 @@ TEST(QtKeys, CharacterKeys) {
     EXPECT_EQ(KeyCodeFromQt(Qt::Key_5), kbChar | '5');
     EXPECT_EQ(KeyCodeFromQt(Qt::AltModifier | Qt::Key_Comma), kbChar | kbAlt | ',');
     EXPECT_EQ(QtKeyFromKeyCode(kbChar | kbShift | 'A'), Qt::ShiftModifier | Qt::Key_A);
+    EXPECT_EQ(KeyCodeFromQt(Qt::Key_Adiaeresis), kbChar | 0xE4);
+    EXPECT_EQ(QtKeyFromKeyCode(kbChar | kbCtrl | 0xE4), Qt::ControlModifier | Qt::Key_Adiaeresis);
+    EXPECT_EQ(KeyCodeFromQt(Qt::Key_multiply), kbChar | 0xD7);
 }
 
 TEST(QtKeys, KeysWithoutACodeGiveNothing) {

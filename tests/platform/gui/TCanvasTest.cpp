@@ -315,6 +315,13 @@ TEST(Bitmap, SizeAssignAndLoad) {
     EXPECT_FALSE(copy.LoadFromData(garbage, sizeof garbage));
     EXPECT_EQ(copy.Width(), 3);
 
+    TBitmap empty;
+    empty.Canvas().FillRect(Rect(0, 0, 3, 3));
+    empty.Canvas().TextOut(0, 0, "x");
+    empty.Canvas().BitBlt(0, 0, 2, 2, bitmap, 0, 0, ropSrcCopy);
+    bitmap.Canvas().Draw(0, 0, empty);
+    EXPECT_EQ(empty.Canvas().Pixels(0, 0), clBlack);
+
     bitmap.SetSize(5, 4);
     EXPECT_EQ(bitmap.Canvas().Width(), 5);
     EXPECT_EQ(bitmap.Canvas().Pixels(4, 3), clBlack);
