@@ -184,13 +184,8 @@ void TMleEngine::Replace(IPT pos, IPT removed, const char* data, std::size_t ins
     if (record) {
         std::string_view a, b;
         FText.Spans(at, at + count, a, b);
-        if (b.empty()) {
-            if (!FUndo.Extend(at, a, inserted)) {
-                FUndo.Add(at, a, inserted);
-            }
-        } else {
-            std::string both = std::string(a) + std::string(b);
-            FUndo.Add(at, both, inserted);
+        if (!b.empty() || !FUndo.Extend(at, a, inserted)) {
+            FUndo.Add(at, a, inserted, b);
         }
     }
     IPT linesRemoved = static_cast<IPT>(FLines.Erasing(at, count));

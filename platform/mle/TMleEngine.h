@@ -58,7 +58,6 @@ public:
     TMleEngine& operator=(const TMleEngine&) = delete;
 
     void Format(int format);
-    int QueryFormat() const { return FFormat; }
     // The buffer of the next imports (source) or exports (target).
     void SetImportExport(const char* buffer, std::size_t size);
     void SetImportExport(char* buffer, std::size_t size);
@@ -76,7 +75,6 @@ public:
     void SetChanged(bool changed) { FChanged = changed; }
     void ResetUndo();
     bool Undo();
-    bool CanUndo() const { return !FUndo.Empty(); }
     void CommandBoundary() { FBoundary = true; }
 
     IPT QuerySel(int option) const;

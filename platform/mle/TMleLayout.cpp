@@ -2,11 +2,16 @@
 #include "platform/mle/TMleLayout.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 
 constexpr IPT GroupLines = 64;
 constexpr std::size_t MaxCachedLines = 4096;
+constexpr std::size_t MeasurePiece = 64;
+constexpr IPT TextWindow = 16 * 1024;
+constexpr IPT RewrapStretch = 4 * 1024;
+constexpr IPT AllRows = std::numeric_limits<IPT>::max();
 
 bool IsBlank(char c) {
     return c == ' ' || c == '\t';
@@ -27,81 +32,192 @@ TMleLayout::TMleLayout(const TMleEngine& engine, TMleMeasure measure, int width)
 
 void TMleLayout::SetWidth(int width) {
     FWidth = width;
-    Forget(0);
+    Forget();
 }
 
 void TMleLayout::SetMeasure(TMleMeasure measure) {
     FMeasure = std::move(measure);
-    Forget(0);
+    Forget();
 }
 
-void TMleLayout::Forget(IPT line) {
-    auto groups = static_cast<std::size_t>(line / GroupLines + 1);
-    if (FGroupStart.size() > groups) {
-        FGroupStart.resize(groups);
-    }
+void TMleLayout::Forget() {
+    FGroupStart.resize(1);
     FRows.clear();
 }
 
 void TMleLayout::TextChanged(const TMleChange& change) {
-    Forget(FEngine.LineFromChar(change.Pos));
+    IPT line = FEngine.LineFromChar(change.Pos);
+    auto groups = static_cast<std::size_t>(line / GroupLines + 1);
+    if (FGroupStart.size() > groups) {
+        FGroupStart.resize(groups);
+    }
+    if (change.LinesRemoved != 0 || change.LinesInserted != 0) {
+        FRows.clear();
+        return;
+    }
+    Rewrap(line, change);
 }
 
-void TMleLayout::Wrap(IPT line, std::vector<IPT>& rows) const {
-    IPT start = FEngine.CharFromLine(line);
-    std::string t = FEngine.Text(start, FEngine.LineEnd(line) - start);
-    std::string_view text(t);
-    rows.assign(1, start);
+void TMleLayout::Rewrap(IPT line, const TMleChange& change) {
+    auto found = FRows.find(line);
+    if (found == FRows.end()) {
+        return;
+    }
+    TLineRows& rows = found->second;
+    std::vector<IPT> old = std::move(rows.Starts);
+    bool wasComplete = rows.Complete;
+    IPT lineStart = FEngine.CharFromLine(line);
+    IPT lineLength = FEngine.LineEnd(line) - lineStart;
+    IPT at = change.Pos - lineStart;
+    IPT delta = change.Inserted - change.Removed;
+    auto row =
+        static_cast<std::size_t>(std::upper_bound(old.begin(), old.end(), at) - old.begin() - 1);
+    std::size_t keep = row > 0 ? row - 1 : 0;
+    rows.Starts.assign(old.begin(), old.begin() + static_cast<std::ptrdiff_t>(keep) + 1);
+    rows.Complete = false;
+    if (!wasComplete && row + 1 == old.size()) {
+        return;
+    }
+    IPT from = old[keep];
+    IPT limit = at + change.Inserted + RewrapStretch;
+    IPT to = std::min(lineLength, limit + TextWindow);
+    std::string text = FEngine.Text(lineStart + from, to - from);
+    std::size_t next = row + 1;
+    bool synced = false;
+    // A new row start that is an old one moved by the edit: the rest is the old rows.
+    TWrapEnd end = WrapFrom(text, to == lineLength, from, rows.Starts, [&](IPT start) {
+        IPT was = start - delta;
+        if (start <= at + change.Inserted || was < at + change.Removed) {
+            return start > limit;
+        }
+        while (next < old.size() && old[next] < was) {
+            ++next;
+        }
+        synced = next < old.size() && old[next] == was;
+        return synced || start > limit;
+    });
+    if (synced) {
+        for (std::size_t i = next + 1; i < old.size(); ++i) {
+            rows.Starts.push_back(old[i] + delta);
+        }
+        rows.Complete = wasComplete;
+    } else {
+        rows.Complete = end == TWrapEnd::LineEnd;
+    }
+}
+
+// Words are measured in pieces and only until they pass the width, so a row costs about
+// its own width however long the word.
+TMleLayout::TWrapEnd TMleLayout::WrapFrom(std::string_view text, bool whole, IPT from,
+                                          std::vector<IPT>& rows,
+                                          const std::function<bool(IPT)>& stop) const {
+    const std::size_t n = text.size();
     int x = 0;
     std::size_t rowStart = 0;
     auto breakAt = [&](std::size_t p) {
-        rows.push_back(start + static_cast<IPT>(p));
+        rows.push_back(from + static_cast<IPT>(p));
         rowStart = p;
         x = 0;
+        return stop && stop(from + static_cast<IPT>(p));
     };
-    for (std::size_t i = 0; i < text.size();) {
-        std::size_t j = i;
-        while (j < text.size() && !IsBlank(text[j])) {
-            ++j;
-        }
-        std::size_t k = j;
-        while (k < text.size() && IsBlank(text[k])) {
-            ++k;
-        }
-        int wordEnd = FMeasure(text.substr(i, j - i), x);
-        if (wordEnd > FWidth && i > rowStart) {
-            breakAt(i);
-            wordEnd = FMeasure(text.substr(i, j - i), 0);
-        }
-        if (wordEnd > FWidth) {
-            for (std::size_t p = i; p < j;) {
-                std::size_t q = NextCodePoint(text, p);
-                int next = FMeasure(text.substr(p, q - p), x);
-                if (next > FWidth && p > rowStart) {
-                    breakAt(p);
-                    next = FMeasure(text.substr(p, q - p), 0);
-                }
-                x = next;
-                p = q;
+    for (std::size_t i = 0; i < n;) {
+        std::size_t p = i;
+        int end = x;
+        while (p < n && !IsBlank(text[p]) && end <= FWidth) {
+            std::size_t q = p;
+            while (q < n && q - p < MeasurePiece && !IsBlank(text[q])) {
+                ++q;
             }
-            wordEnd = x;
+            while (q < n && (static_cast<unsigned char>(text[q]) & 0xC0) == 0x80) {
+                ++q;
+            }
+            end = FMeasure(text.substr(p, q - p), end);
+            p = q;
         }
-        x = k > j ? FMeasure(text.substr(j, k - j), wordEnd) : wordEnd;
-        i = k;
+        if (p >= n && !whole && end <= FWidth) {
+            return TWrapEnd::OutOfText;
+        }
+        if ((p >= n || IsBlank(text[p])) && (end <= FWidth || p == i)) {
+            std::size_t k = p;
+            while (k < n && IsBlank(text[k])) {
+                ++k;
+            }
+            if (k >= n && !whole) {
+                return TWrapEnd::OutOfText;
+            }
+            x = k > p ? FMeasure(text.substr(p, k - p), end) : end;
+            i = k;
+            continue;
+        }
+        if (i > rowStart) {
+            if (breakAt(i)) {
+                return TWrapEnd::Stopped;
+            }
+            continue;
+        }
+        // The word alone is too wide: as many characters as fit, at least one.
+        std::size_t c = i;
+        int cx = 0;
+        while (c < n && !IsBlank(text[c])) {
+            std::size_t q = NextCodePoint(text, c);
+            int next = FMeasure(text.substr(c, q - c), cx);
+            if (next > FWidth && c > i) {
+                break;
+            }
+            cx = next;
+            c = q;
+        }
+        if (c >= n && !whole) {
+            return TWrapEnd::OutOfText;
+        }
+        if (c < n && !IsBlank(text[c])) {
+            if (breakAt(c)) {
+                return TWrapEnd::Stopped;
+            }
+        } else {
+            x = cx;
+        }
+        i = c;
     }
+    return whole ? TWrapEnd::LineEnd : TWrapEnd::OutOfText;
+}
+
+TMleLayout::TLineRows& TMleLayout::Extend(IPT line, IPT offset) {
+    if (FRows.size() >= MaxCachedLines && FRows.find(line) == FRows.end()) {
+        FRows.clear();
+    }
+    TLineRows& rows = FRows[line];
+    if (rows.Complete || rows.Starts.back() > offset) {
+        return rows;
+    }
+    IPT lineStart = FEngine.CharFromLine(line);
+    IPT lineLength = FEngine.LineEnd(line) - lineStart;
+    IPT window = TextWindow;
+    while (!rows.Complete && rows.Starts.back() <= offset) {
+        IPT from = rows.Starts.back();
+        IPT to = std::min(lineLength, from + window);
+        std::string text = FEngine.Text(lineStart + from, to - from);
+        TWrapEnd end = WrapFrom(text, to == lineLength, from, rows.Starts,
+                                [&](IPT start) { return start > offset; });
+        if (end == TWrapEnd::LineEnd) {
+            rows.Complete = true;
+        } else if (end == TWrapEnd::OutOfText && rows.Starts.back() == from) {
+            window *= 2;
+        }
+    }
+    return rows;
 }
 
 const std::vector<IPT>& TMleLayout::Rows(IPT line) {
-    auto found = FRows.find(line);
-    if (found != FRows.end()) {
-        return found->second;
-    }
-    if (FRows.size() >= MaxCachedLines) {
-        FRows.clear();
-    }
-    std::vector<IPT>& rows = FRows[line];
-    Wrap(line, rows);
-    return rows;
+    return Extend(line, AllRows).Starts;
+}
+
+const std::vector<IPT>& TMleLayout::RowsUpTo(IPT line, IPT offset) {
+    return Extend(line, offset).Starts;
+}
+
+IPT TMleLayout::CountRows(IPT line) {
+    return static_cast<IPT>(Rows(line).size());
 }
 
 void TMleLayout::EnsureGroups(IPT groups) {
@@ -110,13 +226,7 @@ void TMleLayout::EnsureGroups(IPT groups) {
         IPT g = static_cast<IPT>(FGroupStart.size()) - 1;
         IPT count = 0;
         for (IPT l = g * GroupLines; l < std::min(lines, (g + 1) * GroupLines); ++l) {
-            auto found = FRows.find(l);
-            if (found != FRows.end()) {
-                count += static_cast<IPT>(found->second.size());
-            } else {
-                Wrap(l, FScratch);
-                count += static_cast<IPT>(FScratch.size());
-            }
+            count += CountRows(l);
         }
         FGroupStart.push_back(FGroupStart.back() + count);
     }
@@ -128,7 +238,7 @@ IPT TMleLayout::DisplayLinesBefore(IPT line) {
     EnsureGroups(group);
     IPT before = FGroupStart[static_cast<std::size_t>(group)];
     for (IPT l = group * GroupLines; l < line; ++l) {
-        before += static_cast<IPT>(Rows(l).size());
+        before += CountRows(l);
     }
     return before;
 }
@@ -140,8 +250,9 @@ IPT TMleLayout::DisplayLineCount() {
 IPT TMleLayout::LineFromChar(IPT ipt) {
     IPT line = FEngine.LineFromChar(ipt);
     IPT before = DisplayLinesBefore(line);
-    const std::vector<IPT>& rows = Rows(line);
-    auto row = std::upper_bound(rows.begin(), rows.end(), ipt) - rows.begin() - 1;
+    IPT offset = ipt - FEngine.CharFromLine(line);
+    const std::vector<IPT>& rows = RowsUpTo(line, offset);
+    auto row = std::upper_bound(rows.begin(), rows.end(), offset) - rows.begin() - 1;
     return before + std::max<IPT>(row, 0);
 }
 
@@ -156,17 +267,16 @@ IPT TMleLayout::CharFromLine(IPT displayLine) {
         }
         ++group;
     }
-    if (group == groups) {
-        const std::vector<IPT>& rows = Rows(lines - 1);
-        return rows.back();
-    }
-    IPT before = FGroupStart[static_cast<std::size_t>(group)];
-    for (IPT l = group * GroupLines; l < lines; ++l) {
-        const std::vector<IPT>& rows = Rows(l);
-        if (displayLine < before + static_cast<IPT>(rows.size())) {
-            return rows[static_cast<std::size_t>(std::max<IPT>(displayLine - before, 0))];
+    if (group < groups) {
+        IPT before = FGroupStart[static_cast<std::size_t>(group)];
+        for (IPT l = group * GroupLines; l < lines; ++l) {
+            IPT count = CountRows(l);
+            if (displayLine < before + count) {
+                auto row = static_cast<std::size_t>(std::max<IPT>(displayLine - before, 0));
+                return FEngine.CharFromLine(l) + Rows(l)[row];
+            }
+            before += count;
         }
-        before += static_cast<IPT>(rows.size());
     }
-    return Rows(lines - 1).back();
+    return FEngine.CharFromLine(lines - 1) + Rows(lines - 1).back();
 }

@@ -2,6 +2,7 @@
 #include "platform/mle/TUndoStack.h"
 
 #include <cassert>
+#include <cstdint>
 
 void TUndoStack::Clear() {
     FSteps.clear();
@@ -16,11 +17,15 @@ void TUndoStack::OpenStep(std::int64_t anchor, std::int64_t cursor) {
     FSteps.push_back({FRecords.size(), anchor, cursor});
 }
 
-void TUndoStack::Add(std::uint64_t pos, std::string_view removed, std::size_t inserted) {
+void TUndoStack::Add(std::uint64_t pos, std::string_view removed, std::size_t inserted,
+                     std::string_view removedRest) {
     assert(!FSteps.empty());
-    FRecords.push_back({pos, FPool.size(), static_cast<std::uint32_t>(removed.size()),
+    assert(removed.size() + removedRest.size() <= UINT32_MAX && inserted <= UINT32_MAX);
+    FRecords.push_back({pos, FPool.size(),
+                        static_cast<std::uint32_t>(removed.size() + removedRest.size()),
                         static_cast<std::uint32_t>(inserted)});
     FPool.append(removed);
+    FPool.append(removedRest);
 }
 
 bool TUndoStack::Extend(std::uint64_t pos, std::string_view removed, std::size_t inserted) {

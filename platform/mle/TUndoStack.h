@@ -28,7 +28,9 @@ public:
     bool Empty() const { return FSteps.empty(); }
     void Clear();
     void OpenStep(std::int64_t anchor, std::int64_t cursor);
-    void Add(std::uint64_t pos, std::string_view removed, std::size_t inserted);
+    // Removed text may come in two parts (before and after the text's gap).
+    void Add(std::uint64_t pos, std::string_view removed, std::size_t inserted,
+             std::string_view removedRest = {});
     // Extends the newest record when a typed byte run continues it directly.
     bool Extend(std::uint64_t pos, std::string_view removed, std::size_t inserted);
 
