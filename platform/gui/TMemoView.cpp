@@ -769,11 +769,7 @@ void TMemoView::keyPressEvent(QKeyEvent* Event) {
     } else if (OnKey) {
         used = OnKey(original, Event->text());
     } else {
-        TKeyCode code = original;
-        if (OnScan) {
-            OnScan(code);
-        }
-        used = HandleScanned(original, code, Event->text());
+        used = HandleScanned(original, original, Event->text());
     }
     Event->setAccepted(used);
 }
@@ -809,9 +805,6 @@ void TMemoView::mouseMoveEvent(QMouseEvent* Event) {
 void TMemoView::mouseReleaseEvent(QMouseEvent* Event) {
     if (Event->button() == Qt::LeftButton) {
         FDragging = false;
-    }
-    if (OnMouseUp) {
-        OnMouseUp(Event);
     }
 }
 
