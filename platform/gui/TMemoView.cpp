@@ -143,21 +143,27 @@ void TMemoView::LayoutChanged() {
     Refresh();
 }
 
+// Changes come in bursts (a change-all makes a million): the scroll bars, the cursor's
+// visibility and the repaint follow once the burst is over, or at the next paint.
 void TMemoView::Refresh() {
-    if (FUpdating > 0 || FDetached) {
+    if (FUpdating > 0 || FDetached || FRefreshPending) {
         return;
     }
-    UpdateScrollBars();
-    viewport()->update();
-    if (FCursorPending && !FCursorTimer) {
-        FCursorTimer = true;
-        QTimer::singleShot(0, this, [this]() {
-            FCursorTimer = false;
-            if (FCursorPending && !FDetached) {
-                ShowCursor();
-            }
-        });
+    FRefreshPending = true;
+    QTimer::singleShot(0, this, [this]() {
+        if (FRefreshPending && !FDetached) {
+            CatchUp();
+            viewport()->update();
+        }
+    });
+}
+
+void TMemoView::CatchUp() {
+    FRefreshPending = false;
+    if (FCursorPending) {
+        ShowCursor();
     }
+    UpdateScrollBars();
 }
 
 TMemoView::TRow TMemoView::RowOf(IPT Line, std::size_t Row) {
@@ -282,7 +288,7 @@ void TMemoView::PaintRow(QPainter& Painter, const TRow& Row, int Y) {
         FMaxWidth = std::max(FMaxWidth, x / Unit + 2 * Margin);
         if (cursor == Row.End && Row.Last) {
             cursorX = x;
-            cursorWidth = metrics.Advance(" ", 0, p, x);
+            cursorWidth = metrics.Measure(" ", x) - x;
         }
     } else {
         FMaxWidth = std::max(FMaxWidth, right / Unit + viewport()->width());
@@ -351,8 +357,8 @@ void TMemoView::paintEvent(QPaintEvent*) {
     if (FDetached) {
         return;
     }
-    if (FCursorPending) {
-        ShowCursor();
+    if (FRefreshPending || FCursorPending) {
+        CatchUp();
     }
     QPainter painter(viewport());
     painter.fillRect(viewport()->rect(), FBackground);

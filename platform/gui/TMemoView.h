@@ -83,6 +83,7 @@ private:
     void SetTop(IPT Line, std::size_t Row);
     void UpdateScrollBars();
     void Refresh();
+    void CatchUp();
     void MoveTo(IPT Ipt, bool Extend);
     void MoveVertically(int Rows, bool Extend);
     IPT WordLeft(IPT Ipt) const;
@@ -108,6 +109,6 @@ private:
     bool FDetached = false;
     bool FSettingBars = false;
     bool FCursorPending = false;
-    bool FCursorTimer = false;
+    bool FRefreshPending = false;
     int FWheel = 0;
 };
