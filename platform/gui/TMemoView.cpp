@@ -357,7 +357,7 @@ void TMemoView::paintEvent(QPaintEvent*) {
     if (FDetached) {
         return;
     }
-    if (FRefreshPending || FCursorPending) {
+    if ((FRefreshPending || FCursorPending) && FUpdating == 0) {
         CatchUp();
     }
     QPainter painter(viewport());

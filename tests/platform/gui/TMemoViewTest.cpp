@@ -278,6 +278,27 @@ TEST_F(MemoView, WheelScrolls) {
     EXPECT_EQ(FView->TopLine(), 3);
 }
 
+TEST_F(MemoView, UpdateBracketHoldsTheViewUntilItsEnd) {
+    std::string many;
+    for (int i = 0; i < 100; ++i) {
+        many += "x\n";
+    }
+    SetText(many);
+    QApplication::processEvents();
+    FView->BeginUpdate();
+    FView->BeginUpdate();
+    FDoc.Engine().SetSel(150, 150);
+    FView->viewport()->repaint();
+    QApplication::processEvents();
+    EXPECT_EQ(FView->TopLine(), 0);
+    FView->EndUpdate();
+    QApplication::processEvents();
+    EXPECT_EQ(FView->TopLine(), 0);
+    FView->EndUpdate();
+    QApplication::processEvents();
+    EXPECT_EQ(FView->TopLine(), 75 - 9) << "the cursor's line is the last one shown";
+}
+
 TEST_F(MemoView, InputMethodCommitsText) {
     SetText("ab", 1, 1);
     QInputMethodEvent preedit("`", {});
