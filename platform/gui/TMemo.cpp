@@ -413,7 +413,3 @@ IPT TMemo::CharCount(IPT Start, IPT End) const {
 int TMemo::LineHeight() const {
     return FDoc->Metrics().LineHeight();
 }
-
-TMleEngine& TMemo::Engine() {
-    return FDoc->Engine();
-}

@@ -34,17 +34,8 @@ public:
     static void Cut(TMleEngine& Engine);
     static void Copy(const TMleEngine& Engine);
     static void Paste(TMleEngine& Engine);
-    // Handles a key in the class library's code; Text is what the key types. True when
-    // the control used the key.
-    bool HandleKey(TKeyCode Code, const QString& Text);
     // Handles a key after a scan handler turned Original into Code (0: the key is taken).
     bool HandleScanned(TKeyCode Original, TKeyCode Code, const QString& Text);
-    // Scrolls so that the cursor is visible.
-    void ShowCursor();
-    // The position nearest to a point of the viewport.
-    IPT PositionAt(QPoint Point);
-    // The viewport rectangle of the cursor.
-    QRect CursorRect();
     IPT TopLine() const { return FTopLine; }
 
     // When set, takes every key that has a class library code instead of the built-in
@@ -70,6 +61,16 @@ protected:
 
 private:
     using TRow = TMemoRow;
+
+    // Handles a key in the class library's code; Text is what the key types. True when
+    // the control used the key.
+    bool HandleKey(TKeyCode Code, const QString& Text);
+    // Scrolls so that the cursor is visible.
+    void ShowCursor();
+    // The position nearest to a point of the viewport.
+    IPT PositionAt(QPoint Point);
+    // The viewport rectangle of the cursor.
+    QRect CursorRect();
 
     TRow RowOf(IPT Line, std::size_t Row);
     TRow RowAt(IPT Ipt);
