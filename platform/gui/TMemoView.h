@@ -77,8 +77,8 @@ private:
     bool NextRow(TRow& Row);
     bool PrevRow(TRow& Row);
     int VisibleRows() const;
-    int XOf(const TRow& Row, IPT Ipt);
-    IPT PositionInRow(const TRow& Row, int X);
+    TUnits XOf(const TRow& Row, IPT Ipt);
+    IPT PositionInRow(const TRow& Row, TUnits X);
     void PaintRow(QPainter& Painter, const TRow& Row, int Y);
     void ScrollRows(int Count);
     void SetTop(IPT Line, std::size_t Row);
@@ -104,7 +104,7 @@ private:
     std::size_t FTopRow = 0;
     int FLeftX = 0;
     int FMaxWidth = 0;
-    int FGoalX = -1;
+    TUnits FGoalX = -1;
     bool FDragging = false;
     bool FMovingVertically = false;
     bool FDetached = false;

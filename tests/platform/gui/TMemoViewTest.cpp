@@ -346,6 +346,20 @@ TEST_F(MemoView, WordWrapCountsDisplayLines) {
     EXPECT_EQ(FDoc.CharFromLine(1), 20);
 }
 
+TEST_F(MemoView, LineLongerThanIntUnitsScrollsAndHitsRight) {
+    const IPT length = 6 * 1000 * 1000;
+    SetText(std::string(std::size_t(length), 'M'), 0, 0);
+    Key(Qt::Key_End);
+    FView->viewport()->repaint();
+    EXPECT_EQ(FDoc.Engine().Cursor(), length);
+    int charWidth = int(FDoc.Metrics().Measure("M", 0) / TTextMetrics::Unit);
+    QPoint leftEdge(2 + charWidth / 2, FDoc.Metrics().LineHeight() / 2);
+    QTest::mouseClick(FView->viewport(), Qt::LeftButton, Qt::NoModifier, leftEdge);
+    IPT hit = FDoc.Engine().Cursor();
+    EXPECT_GT(hit, length - FView->viewport()->width() / charWidth) << "the end is in view";
+    EXPECT_LT(hit, length - 10);
+}
+
 TEST_F(MemoView, TabStopsEveryEightAverageCharacters) {
     TTextMetrics& m = FDoc.Metrics();
     QFontMetricsF font(m.Font());
