@@ -61,6 +61,14 @@ TApplication::~TApplication() {
         Application = nullptr;
 }
 
+void TApplication::Notification(TComponent* AComponent, TOperation Operation) {
+    TComponent::Notification(AComponent, Operation);
+    if (Operation != opRemove || AComponent != FMainForm || FMainForm == nullptr)
+        return;
+    FMainForm = nullptr;
+    Terminate();
+}
+
 void TApplication::FormMade(TForm* Form) {
     if (FMainForm == nullptr)
         FMainForm = Form;
@@ -110,8 +118,7 @@ void TApplication::SetHint(const std::string& Value) {
     if (Value == FHint)
         return;
     FHint = Value;
-    if (OnHint)
-        CallGuarded([this]() { OnHint(this); });
+    CallGuarded([this]() { FireEvent(OnHint, this); });
 }
 
 void TApplication::HelpContents() {
@@ -119,8 +126,7 @@ void TApplication::HelpContents() {
 }
 
 void TApplication::Help(int Panel) {
-    if (OnHelp)
-        OnHelp(this, Panel);
+    FireEvent(OnHelp, this, Panel);
 }
 
 void TApplication::HandleException(const std::exception& E) {
