@@ -9,7 +9,6 @@
 #include "platform/gui/TScreen.h"
 
 #include <QApplication>
-#include <QScrollBar>
 #include <QStyle>
 #include <array>
 
@@ -240,9 +239,7 @@ void TMemo::WMChar(TKeyCode& KeyCode) {
 }
 
 void TMemo::TextChanged() {
-    if (OnChange) {
-        OnChange(this);
-    }
+    FireEvent(OnChange, this);
 }
 
 std::string TMemo::Text() const {
