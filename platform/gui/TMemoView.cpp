@@ -135,7 +135,6 @@ void TMemoView::EndUpdate() {
 
 void TMemoView::LayoutChanged() {
     SetScrollBars(FHorizontalBar, FVerticalBar);
-    FDoc.SetWrapWidth(viewport()->width() - 2 * Margin);
     FMaxWidth = 0;
     FLeftX = 0;
     SetTop(FTopLine, 0);
@@ -384,9 +383,7 @@ void TMemoView::resizeEvent(QResizeEvent* Event) {
     if (FDetached) {
         return;
     }
-    if (FDoc.WordWrap()) {
-        FDoc.SetWrapWidth(viewport()->width() - 2 * Margin);
-    }
+    FDoc.SetWrapWidth(viewport()->width() - 2 * Margin);
     SetTop(FTopLine, FTopRow);
 }
 

@@ -27,7 +27,8 @@ public:
     // Suspends painting until the matching EndUpdate.
     void BeginUpdate();
     void EndUpdate();
-    // The font or the wrap mode of the document changed.
+    // The font or the wrap mode of the document changed. The view sets the wrap width from
+    // its viewport when resized; before it is shown its owner does.
     void LayoutChanged();
 
     // The clipboard commands on an engine; a read-only engine neither cuts nor pastes.
