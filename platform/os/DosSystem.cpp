@@ -1,0 +1,35 @@
+// System and process information: the boot drive's root, the program's own location, the
+// environment.
+#include "platform/os/DosSystem.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <filesystem>
+#include <system_error>
+
+std::string DosQueryBootRoot() {
+    return "/";
+}
+
+std::string DosQueryProgramName() {
+    std::error_code error;
+    std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", error);
+    return error ? std::string() : exe.string();
+}
+
+std::string DosQueryProgramDir() {
+    std::string name = DosQueryProgramName();
+    std::string::size_type slash = name.rfind('/');
+    return slash == std::string::npos ? std::string() : name.substr(0, slash + 1);
+}
+
+APIRET DosScanEnv(const std::string& Name, std::string& Value) {
+    const char* value = std::getenv(Name.c_str());
+    if (value == nullptr) {
+        Value.clear();
+        DosFail(EINVAL);
+        return ERROR_ENVVAR_NOT_FOUND;
+    }
+    Value = value;
+    return NO_ERROR;
+}

@@ -1,0 +1,574 @@
+// The one safe way to write a whole file: the target always holds either its old or its
+// new bytes.
+#include "platform/os/WriteFileSafely.h"
+
+#include "platform/os/SystemCalls.h"
+
+#include <array>
+#include <cerrno>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <filesystem>
+#include <limits.h>
+#include <random>
+#include <sys/file.h>
+#include <system_error>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+constexpr int MaxLinks = 40;
+constexpr std::size_t MaxBaseInName = 200;
+constexpr std::size_t RandomLength = 6;
+constexpr const char* TempTag = ".qxsave.";
+constexpr const char* BackupTag = ".qxbackup.";
+
+// Set when the temporary file cannot carry the target's identity, so only a write in place
+// keeps it.
+constexpr int NeedsInPlace = -1;
+
+std::string RandomSuffix() {
+    static std::mt19937 generator{std::random_device{}()};
+    static constexpr char Letters[] =
+        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    std::uniform_int_distribution<std::size_t> pick(0, sizeof(Letters) - 2);
+    std::string suffix;
+    for (std::size_t i = 0; i < RandomLength; ++i) {
+        suffix += Letters[pick(generator)];
+    }
+    return suffix;
+}
+
+std::string DirectoryOf(const std::string& path) {
+    std::string::size_type slash = path.rfind('/');
+    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
+std::string BaseOf(const std::string& path) {
+    std::string::size_type slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+bool IsNotPermitted(int err) {
+    return err == EACCES || err == EPERM;
+}
+
+bool IsUnsupported(int err) {
+    return err == ENOTSUP || err == EOPNOTSUPP || err == ENOSYS;
+}
+
+std::string StateDirectory() {
+    const char* state = std::getenv("XDG_STATE_HOME");
+    if (state != nullptr && state[0] == '/') {
+        return state;
+    }
+    const char* home = std::getenv("HOME");
+    return std::string(home != nullptr ? home : "") + "/.local/state";
+}
+
+// One save of one file, step by step; every step returns 0 or an errno.
+class TSaveJob {
+public:
+    TSaveJob(std::string_view bytes, TSafeWriteMode mode)
+        : FSys(SystemCalls()), FBytes(bytes), FMode(mode) {}
+    ~TSaveJob() {
+        if (FTargetFd >= 0) {
+            FSys.Close(FTargetFd);
+        }
+    }
+    TSaveJob(const TSaveJob&) = delete;
+    TSaveJob& operator=(const TSaveJob&) = delete;
+
+    int Run(const std::string& name);
+    const std::string& KeptBackup() const { return FKeptBackup; }
+
+private:
+    int Resolve(const std::string& name);
+    int Inspect();
+    int OpenTarget();
+    int Replace();
+    int CreateTemp();
+    int KeepIdentity();
+    int CopyAttributes();
+    int FinishTemp();
+    int MoveIntoPlace();
+    int SyncDirectory();
+    void DropTemp();
+    void CleanStaleTemps();
+    int WriteInPlace();
+    int ReadOld(std::string& old);
+    int MakeBackup(const std::string& old);
+    int WriteBackup(const std::string& name, const std::string& old);
+    int Overwrite(std::string_view bytes);
+    int Restore(const std::string& old, int err);
+    int WriteAll(int fd, std::string_view bytes);
+    int OpenRetrying(const std::string& name, int flags, mode_t mode, int* fd);
+    std::string TempPrefix() const { return "." + FBase.substr(0, MaxBaseInName) + TempTag; }
+
+    TSystemCalls& FSys;
+    std::string_view FBytes;
+    TSafeWriteMode FMode;
+    std::string FTarget;
+    std::string FDir;
+    std::string FBase;
+    bool FExists = false;
+    struct stat FStat {};
+    int FTargetFd = -1;
+    std::string FTempName;
+    int FTempFd = -1;
+    int FIdentityErrno = 0;
+    std::string FBackup;
+    std::string FKeptBackup;
+};
+
+int TSaveJob::Run(const std::string& name) {
+    if (int err = Resolve(name); err != 0) {
+        return err;
+    }
+    if (int err = Inspect(); err != 0) {
+        return err;
+    }
+    if (FExists) {
+        if (int err = OpenTarget(); err != 0) {
+            return err;
+        }
+    }
+    bool linked = FExists && FStat.st_nlink > 1;
+    if (linked && FMode == TSafeWriteMode::AllowInPlace) {
+        return WriteInPlace();
+    }
+    int err = Replace();
+    if (err != NeedsInPlace) {
+        return err;
+    }
+    if (FMode == TSafeWriteMode::ReplaceOnly || !FExists) {
+        return FIdentityErrno;
+    }
+    return WriteInPlace();
+}
+
+int TSaveJob::Resolve(const std::string& name) {
+    std::string current = name;
+    for (int i = 0; i < MaxLinks; ++i) {
+        struct stat st {};
+        if (FSys.Lstat(current, &st) != 0) {
+            if (errno != ENOENT) {
+                return errno;
+            }
+            break;
+        }
+        if (!S_ISLNK(st.st_mode)) {
+            break;
+        }
+        std::array<char, PATH_MAX> buffer{};
+        ssize_t length = FSys.Readlink(current, buffer.data(), buffer.size());
+        if (length < 0) {
+            return errno;
+        }
+        std::string link(buffer.data(), static_cast<std::size_t>(length));
+        current = link.front() == '/' ? link : DirectoryOf(current) + link;
+        if (i == MaxLinks - 1) {
+            return ELOOP;
+        }
+    }
+    FTarget = current;
+    FDir = DirectoryOf(current);
+    FBase = BaseOf(current);
+    return FBase.empty() ? EISDIR : 0;
+}
+
+int TSaveJob::Inspect() {
+    if (FSys.Stat(FTarget, &FStat) != 0) {
+        if (errno != ENOENT) {
+            return errno;
+        }
+        FExists = false;
+        int readOnly = FSys.ReadOnlyMount(FDir.empty() ? "." : FDir);
+        return readOnly == 1 ? EROFS : 0;
+    }
+    FExists = true;
+    if (S_ISDIR(FStat.st_mode)) {
+        return EISDIR;
+    }
+    if (!S_ISREG(FStat.st_mode)) {
+        return EPERM;
+    }
+    if ((FStat.st_mode & 0222) == 0) {
+        return EACCES;
+    }
+    int readOnly = FSys.ReadOnlyMount(FTarget);
+    if (readOnly < 0) {
+        return errno;
+    }
+    return readOnly == 1 ? EROFS : 0;
+}
+
+// Opening the target for writing, without truncation, proves it may be written and takes
+// the lock that other qx processes honour.
+int TSaveJob::OpenTarget() {
+    if (int err =
+            OpenRetrying(FTarget, O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0, &FTargetFd);
+        err != 0) {
+        return err;
+    }
+    struct stat st {};
+    if (FSys.Fstat(FTargetFd, &st) != 0) {
+        return errno;
+    }
+    if (!S_ISREG(st.st_mode)) {
+        return EPERM;
+    }
+    FStat = st;
+    while (FSys.Flock(FTargetFd, LOCK_EX | LOCK_NB) != 0) {
+        if (errno != EINTR) {
+            return errno;
+        }
+    }
+    return 0;
+}
+
+int TSaveJob::Replace() {
+    CleanStaleTemps();
+    int err = CreateTemp();
+    if (err == 0 && FExists) {
+        err = KeepIdentity();
+    }
+    if (err == 0) {
+        err = WriteAll(FTempFd, FBytes);
+    }
+    if (err == 0) {
+        err = FinishTemp();
+    }
+    if (err == 0) {
+        err = MoveIntoPlace();
+    }
+    if (err != 0) {
+        DropTemp();
+        return err;
+    }
+    return SyncDirectory();
+}
+
+int TSaveJob::CreateTemp() {
+    mode_t mode = FExists ? 0600 : 0666;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        std::string name = FDir + TempPrefix() + RandomSuffix();
+        int flags = O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
+        int err = OpenRetrying(name, flags, mode, &FTempFd);
+        if (err == EEXIST) {
+            continue;
+        }
+        if (IsNotPermitted(err) && FExists) {
+            FIdentityErrno = err;
+            return NeedsInPlace;
+        }
+        if (err != 0) {
+            return err;
+        }
+        FTempName = name;
+        if (FSys.Flock(FTempFd, LOCK_EX) != 0) {
+            return errno;
+        }
+        return 0;
+    }
+    return EEXIST;
+}
+
+int TSaveJob::KeepIdentity() {
+    struct stat st {};
+    if (FSys.Fstat(FTempFd, &st) != 0) {
+        return errno;
+    }
+    if ((st.st_uid != FStat.st_uid || st.st_gid != FStat.st_gid) &&
+        FSys.Fchown(FTempFd, FStat.st_uid, FStat.st_gid) != 0) {
+        if (!IsNotPermitted(errno)) {
+            return errno;
+        }
+        FIdentityErrno = errno;
+        return NeedsInPlace;
+    }
+    if (FSys.Fchmod(FTempFd, FStat.st_mode & 07777) != 0) {
+        return errno;
+    }
+    return CopyAttributes();
+}
+
+int TSaveJob::CopyAttributes() {
+    ssize_t size = FSys.Flistxattr(FTargetFd, nullptr, 0);
+    if (size < 0) {
+        return IsUnsupported(errno) ? 0 : errno;
+    }
+    std::vector<char> names(static_cast<std::size_t>(size) + 1);
+    size = FSys.Flistxattr(FTargetFd, names.data(), names.size());
+    if (size < 0) {
+        return errno;
+    }
+    for (ssize_t at = 0; at < size; at += static_cast<ssize_t>(std::strlen(&names[at])) + 1) {
+        const char* name = &names[static_cast<std::size_t>(at)];
+        ssize_t length = FSys.Fgetxattr(FTargetFd, name, nullptr, 0);
+        if (length < 0) {
+            return errno;
+        }
+        std::vector<char> value(static_cast<std::size_t>(length) + 1);
+        length = FSys.Fgetxattr(FTargetFd, name, value.data(), value.size());
+        if (length < 0) {
+            return errno;
+        }
+        if (FSys.Fsetxattr(FTempFd, name, value.data(), static_cast<std::size_t>(length)) != 0) {
+            if (!IsNotPermitted(errno) && !IsUnsupported(errno)) {
+                return errno;
+            }
+            FIdentityErrno = errno;
+            return NeedsInPlace;
+        }
+    }
+    return 0;
+}
+
+int TSaveJob::FinishTemp() {
+    if (FSys.Fdatasync(FTempFd) != 0) {
+        return errno;
+    }
+    int fd = FTempFd;
+    FTempFd = -1;
+    return FSys.Close(fd) != 0 ? errno : 0;
+}
+
+int TSaveJob::MoveIntoPlace() {
+    if (FExists) {
+        return FSys.Rename(FTempName, FTarget) != 0 ? errno : 0;
+    }
+    if (FSys.RenameNoReplace(FTempName, FTarget) == 0) {
+        return 0;
+    }
+    if (errno != EINVAL && !IsUnsupported(errno)) {
+        return errno;
+    }
+    if (FSys.Link(FTempName, FTarget) != 0) {
+        return errno;
+    }
+    FSys.Unlink(FTempName);
+    return 0;
+}
+
+int TSaveJob::SyncDirectory() {
+    FTempName.clear();
+    int fd = -1;
+    if (int err =
+            OpenRetrying(FDir.empty() ? "." : FDir, O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0, &fd);
+        err != 0) {
+        return err;
+    }
+    int err = FSys.Fsync(fd) != 0 && errno != EINVAL ? errno : 0;
+    FSys.Close(fd);
+    return err;
+}
+
+void TSaveJob::DropTemp() {
+    if (FTempFd >= 0) {
+        FSys.Close(FTempFd);
+        FTempFd = -1;
+    }
+    if (!FTempName.empty()) {
+        FSys.Unlink(FTempName);
+        FTempName.clear();
+    }
+}
+
+// A temporary file is stale when no save holds its lock any more.
+void TSaveJob::CleanStaleTemps() {
+    std::string prefix = TempPrefix();
+    std::error_code error;
+    std::filesystem::directory_iterator entries(FDir.empty() ? "." : FDir, error);
+    for (; !error && entries != std::filesystem::directory_iterator(); entries.increment(error)) {
+        std::string name = entries->path().filename().string();
+        if (name.size() != prefix.size() + RandomLength || name.compare(0, prefix.size(), prefix)) {
+            continue;
+        }
+        std::string path = FDir + name;
+        int fd = FSys.Open(path, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0) {
+            continue;
+        }
+        struct stat st {};
+        if (FSys.Fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == geteuid() &&
+            FSys.Flock(fd, LOCK_EX | LOCK_NB) == 0) {
+            FSys.Unlink(path);
+        }
+        FSys.Close(fd);
+    }
+}
+
+int TSaveJob::WriteInPlace() {
+    std::string old;
+    if (int err = ReadOld(old); err != 0) {
+        return err;
+    }
+    if (int err = MakeBackup(old); err != 0) {
+        return err;
+    }
+    if (FBytes.size() > old.size()) {
+        while (FSys.Fallocate(FTargetFd, static_cast<off_t>(FBytes.size())) != 0) {
+            if (IsUnsupported(errno)) {
+                break;
+            }
+            if (errno != EINTR) {
+                int err = errno;
+                FSys.Unlink(FBackup);
+                return err;
+            }
+        }
+    }
+    if (int err = Overwrite(FBytes); err != 0) {
+        return Restore(old, err);
+    }
+    if (FSys.Unlink(FBackup) != 0) {
+        FKeptBackup = FBackup;
+    }
+    return 0;
+}
+
+int TSaveJob::ReadOld(std::string& old) {
+    int fd = -1;
+    if (int err = OpenRetrying(FTarget, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0, &fd);
+        err != 0) {
+        return err;
+    }
+    std::array<char, 65536> buffer{};
+    for (;;) {
+        ssize_t n = FSys.Read(fd, buffer.data(), buffer.size());
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n < 0) {
+            int err = errno;
+            FSys.Close(fd);
+            return err;
+        }
+        if (n == 0) {
+            break;
+        }
+        old.append(buffer.data(), static_cast<std::size_t>(n));
+    }
+    return FSys.Close(fd) != 0 ? errno : 0;
+}
+
+int TSaveJob::MakeBackup(const std::string& old) {
+    std::string base = FBase.substr(0, MaxBaseInName);
+    int err = WriteBackup(FDir + "." + base + BackupTag + RandomSuffix(), old);
+    if (err == 0) {
+        return 0;
+    }
+    std::string folder = StateDirectory();
+    for (const char* part : {"/qx", "/backup"}) {
+        folder += part;
+        if (FSys.Mkdir(folder, 0700) != 0 && errno != EEXIST) {
+            return errno;
+        }
+    }
+    return WriteBackup(folder + "/" + base + BackupTag + RandomSuffix(), old);
+}
+
+int TSaveJob::WriteBackup(const std::string& name, const std::string& old) {
+    int fd = -1;
+    int flags = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
+    if (int err = OpenRetrying(name, flags, 0600, &fd); err != 0) {
+        return err;
+    }
+    int err = WriteAll(fd, old);
+    if (err == 0 && FSys.Fdatasync(fd) != 0) {
+        err = errno;
+    }
+    if (FSys.Close(fd) != 0 && err == 0) {
+        err = errno;
+    }
+    if (err != 0) {
+        FSys.Unlink(name);
+        return err;
+    }
+    FBackup = name;
+    return 0;
+}
+
+int TSaveJob::Overwrite(std::string_view bytes) {
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        ssize_t n = FSys.Pwrite(FTargetFd, bytes.data() + done, bytes.size() - done,
+                                static_cast<off_t>(done));
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n <= 0) {
+            return n < 0 ? errno : EIO;
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    if (FSys.Ftruncate(FTargetFd, static_cast<off_t>(bytes.size())) != 0) {
+        return errno;
+    }
+    return FSys.Fsync(FTargetFd) != 0 ? errno : 0;
+}
+
+// Puts the old bytes back after a failed write in place; the copy is kept when that fails.
+int TSaveJob::Restore(const std::string& old, int err) {
+    if (Overwrite(old) == 0) {
+        FSys.Unlink(FBackup);
+    } else {
+        FKeptBackup = FBackup;
+    }
+    return err;
+}
+
+int TSaveJob::WriteAll(int fd, std::string_view bytes) {
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        ssize_t n = FSys.Write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n <= 0) {
+            return n < 0 ? errno : EIO;
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    return 0;
+}
+
+int TSaveJob::OpenRetrying(const std::string& name, int flags, mode_t mode, int* fd) {
+    for (;;) {
+        *fd = FSys.Open(name, flags, mode);
+        if (*fd >= 0) {
+            return 0;
+        }
+        if (errno != EINTR) {
+            return errno;
+        }
+    }
+}
+
+} // namespace
+
+TSafeWriteResult WriteFileSafely(const std::string& Name, std::string_view Bytes,
+                                 TSafeWriteMode Mode) {
+    TSaveJob job(Bytes, Mode);
+    int err = job.Run(Name);
+    TSafeWriteResult result;
+    result.BackupName = job.KeptBackup();
+    if (err == 0) {
+        return result;
+    }
+    result.Errno = err;
+    result.Code = DosFail(err);
+    if (err == ENOENT) {
+        result.Code = ERROR_PATH_NOT_FOUND;
+    }
+    result.Text = std::strerror(err);
+    return result;
+}
+
+void IgnoreFileSizeSignal() {
+    std::signal(SIGXFSZ, SIG_IGN);
+}

@@ -1,0 +1,102 @@
+// File names, search paths and the program's own location.
+#include "support/QVKFileUtility.h"
+
+#include "platform/core/FileNames.h"
+#include "platform/os/DosSearchPath.h"
+#include "platform/os/DosSystem.h"
+#include "support/QVKStringUtility.h"
+
+#include <filesystem>
+
+namespace {
+
+bool FileExists(const std::string& name) {
+    std::error_code ec;
+    return !name.empty() && std::filesystem::is_regular_file(name, ec);
+}
+
+std::string Environment(const std::string& name) {
+    std::string value;
+    if (DosScanEnv(name, value) != NO_ERROR)
+        return {};
+    return value;
+}
+
+bool NamesNoLanguage(const std::string& locale) {
+    return locale == "C" || locale == "POSIX";
+}
+
+} // namespace
+
+std::string AddSlash(const std::string& Dir) {
+    if (!Dir.empty() && Dir.back() == '/')
+        return Dir;
+    return Dir + "/";
+}
+
+bool FileIsReadOnly(const std::string& filename) {
+    std::error_code ec;
+    const auto status = std::filesystem::status(filename, ec);
+    if (ec || !std::filesystem::exists(status))
+        return false;
+    using std::filesystem::perms;
+    return (status.permissions() & perms::owner_write) == perms::none;
+}
+
+bool SearchPath(const std::string& PathEnvVar, const std::string& Filename,
+                std::string& FilenameFound) {
+    const ULONG control = SEARCH_IGNORENETERRS | SEARCH_CUR_DIRECTORY | SEARCH_ENVIRONMENT;
+    if (DosSearchPath(control, PathEnvVar, Filename, FilenameFound) == NO_ERROR)
+        return true;
+    FilenameFound.clear();
+    return false;
+}
+
+bool SearchHelpPaths(const std::string& Filename, std::string& ResultFilename, bool IncludeAppDir) {
+    if (SearchPath("HELP", Filename, ResultFilename))
+        return true;
+    if (SearchPath("BOOKSHELF", Filename, ResultFilename))
+        return true;
+    const std::string appDir = GetApplicationDir();
+    if (IncludeAppDir && !appDir.empty() && FileExists(AddSlash(appDir) + Filename)) {
+        ResultFilename = AddSlash(appDir) + Filename;
+        return true;
+    }
+    ResultFilename.clear();
+    return false;
+}
+
+std::string FindDefaultLanguageHelpFile(const std::string& AppName) {
+    std::string Major;
+    std::string Minor;
+    GetUserLanguage(Major, Minor);
+    std::string found;
+    if (!Major.empty() && !Minor.empty() &&
+        SearchHelpPaths(AppName + "_" + Major + "_" + Minor + ".hlp", found, true))
+        return found;
+    if (!Major.empty() && SearchHelpPaths(AppName + "_" + Major + ".hlp", found, true))
+        return found;
+    SearchHelpPaths(AppName + ".hlp", found, true);
+    return found;
+}
+
+void GetUserLanguage(std::string& Major, std::string& Minor) {
+    std::string language = Environment("LANG");
+    if (language.empty())
+        language = "EN_US";
+    language = language.substr(0, language.find_first_of(".@"));
+    Major.clear();
+    Minor.clear();
+    if (NamesNoLanguage(language))
+        return;
+    Major = ExtractNextValue(language, "_");
+    Minor = ExtractNextValue(language, "_");
+}
+
+std::string GetApplicationFilename() {
+    return DosQueryProgramName();
+}
+
+std::string GetApplicationDir() {
+    return ExtractFilePath(GetApplicationFilename());
+}
