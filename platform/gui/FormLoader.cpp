@@ -75,7 +75,11 @@ private:
                     {&Component, info, Property.Value.AsIdentifier(), Property.Line});
                 return;
             }
-            Guard(Property.Line, [&]() { info->Set(Component, Property.Value); });
+            try {
+                info->Set(Component, Property.Value);
+            } catch (const std::exception& e) {
+                Fail(Property.Line, Property.Name + ": " + e.what());
+            }
             return;
         }
         if (const TEventInfo* event = cls.FindEvent(Property.Name)) {

@@ -172,6 +172,7 @@ void TForm::SetBounds(int ALeft, int ABottom, int AWidth, int AHeight) {
     const int extraHeight = FHeight - FClientHeight;
     FLeft = ALeft;
     FBottom = ABottom;
+    FFrameSized = true;
     const int clientWidth = std::max(AWidth - extraWidth, 0);
     const int clientHeight = std::max(AHeight - extraHeight, 0);
     const bool sized = clientWidth != FClientWidth || clientHeight != FClientHeight;
@@ -185,12 +186,14 @@ void TForm::SetBounds(int ALeft, int ABottom, int AWidth, int AHeight) {
 
 void TForm::SetClientWidth(int Value) {
     SetBounds(FLeft, FBottom, FWidth - FClientWidth + std::max(Value, 0), FHeight);
+    FFrameSized = false;
 }
 
 void TForm::SetClientHeight(int Value) {
     // The frame grows downwards: its top edge stays where it is.
     const int height = FHeight - FClientHeight + std::max(Value, 0);
     SetBounds(FLeft, FBottom + FHeight - height, FWidth, height);
+    FFrameSized = false;
 }
 
 void TForm::UpdateFrameSize() {
@@ -241,7 +244,7 @@ void TForm::WidgetResized(QWidget* Widget, int AWidth, int AHeight) {
 }
 
 void TForm::WindowMoved() {
-    if (FWindow == nullptr || !FWindow->isVisible())
+    if (FWindow == nullptr || !FWindow->isVisible() || FPlacing)
         return;
     const QRect frame = FWindow->frameGeometry();
     FLeft = frame.x();
@@ -451,6 +454,7 @@ void TForm::ShowWindow() {
         return;
     }
     TControl::SetVisible(true);
+    FPlacing = true;
     switch (FWindowState) {
     case wsMaximized:
         FWindow->showMaximized();
@@ -463,9 +467,28 @@ void TForm::ShowWindow() {
         break;
     }
     FWindow->activateWindow();
-    UpdateFrameSize();
+    AdoptFrame(made);
+    FPlacing = false;
     WindowMoved();
     DoShow();
+}
+
+void TForm::AdoptFrame(bool Made) {
+    const int oldWidth = FWidth;
+    const int oldHeight = FHeight;
+    UpdateFrameSize();
+    if (FWidth == oldWidth && FHeight == oldHeight)
+        return;
+    if (FFrameSized) {
+        FClientWidth = std::max(FClientWidth - (FWidth - oldWidth), 0);
+        FClientHeight = std::max(FClientHeight - (FHeight - oldHeight), 0);
+        UpdateFrameSize();
+    }
+    if (WindowState() != wsNormal)
+        return;
+    ApplyGeometry();
+    if (Made)
+        PlaceOnScreen();
 }
 
 void TForm::HideWindow() {

@@ -127,6 +127,9 @@ private:
     void ApplyWindowFlags();
     void ApplyMinimumSize();
     void UpdateFrameSize();
+    // The shown window's frame is known now: keep the frame size if that was set last,
+    // else the client size.
+    void AdoptFrame(bool Made);
     void WindowMoved();
     void WindowStateChanged();
     void KeyCommand(bool Enter);
@@ -134,6 +137,8 @@ private:
 
     int FClientWidth = 0;
     int FClientHeight = 0;
+    bool FFrameSized = false;
+    bool FPlacing = false;
     TFormBorderStyle FBorderStyle = bsSizeable;
     TBorderIcons FBorderIcons{biSystemMenu, biMinimize, biMaximize};
     TPosition FPosition = poDesigned;
