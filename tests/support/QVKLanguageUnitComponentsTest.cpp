@@ -6,6 +6,7 @@
 
 #include "platform/core/ClassRegistry.h"
 #include "platform/core/FormDataReader.h"
+#include "platform/gui/FileDialogs.h"
 #include "platform/gui/FormLoader.h"
 #include "platform/gui/TBitBtn.h"
 #include "platform/gui/TCheckBox.h"
@@ -21,6 +22,7 @@
 #include "platform/gui/TRadioGroup.h"
 #include "platform/gui/TTabSet.h"
 #include "platform/gui/TTabbedNotebook.h"
+#include "support/SectionTexts.h"
 
 #include <memory>
 #include <string>
@@ -77,8 +79,58 @@ object TransForm: TTransForm
   object Files: TListBox
     Items = ('a.txt')
   end
+  object Bar: TCoolBar2
+  end
+  object Columns: TMultiColumnListBox
+  end
+  object OpenDialog: TSystemOpenDialog
+    Title = 'Open'
+  end
+  object SaveDialog: TSystemSaveDialog
+    Title = 'Save'
+    OKName = '~Save'
+  end
 end
 )";
+
+// A control with texts in sections, as the custom controls' cool bar and list box have.
+class TSectioned : public TControl, public TSectionTexts {
+public:
+    explicit TSectioned(TComponent* AOwner) : TControl(AOwner) {}
+    int SectionTextCount() const override { return static_cast<int>(Texts.size()); }
+    std::string SectionText(int Index) const override {
+        return Texts.at(static_cast<std::size_t>(Index));
+    }
+    void SetSectionText(int Index, const std::string& Value) override {
+        Texts.at(static_cast<std::size_t>(Index)) = Value;
+    }
+    std::vector<std::string> Texts{"Left", "Right"};
+};
+
+// Stand-ins under the custom controls' class names, which the walk knows by name only.
+class TCoolBar2 : public TSectioned {
+public:
+    QX_CLASS_INFO
+    using TSectioned::TSectioned;
+};
+
+class TMultiColumnListBox : public TSectioned {
+public:
+    QX_CLASS_INFO
+    using TSectioned::TSectioned;
+};
+
+const TClass& TCoolBar2::ClassInfo() {
+    static const TClass info =
+        TClassBuilder<TCoolBar2>("TCoolBar2", &TControl::ClassInfo()).Build();
+    return info;
+}
+
+const TClass& TMultiColumnListBox::ClassInfo() {
+    static const TClass info =
+        TClassBuilder<TMultiColumnListBox>("TMultiColumnListBox", &TControl::ClassInfo()).Build();
+    return info;
+}
 
 // The stored test form: every class of the language walk, and some it leaves alone.
 class TTransForm : public TForm {
@@ -100,7 +152,9 @@ protected:
                          &TLabel::ClassInfo(), &TRadioGroup::ClassInfo(), &TTabSet::ClassInfo(),
                          &TTabbedNotebook::ClassInfo(), &TRadioButton::ClassInfo(),
                          &TGroupBox::ClassInfo(), &TCheckBox::ClassInfo(), &TEdit::ClassInfo(),
-                         &TListBox::ClassInfo()});
+                         &TListBox::ClassInfo(), &TCoolBar2::ClassInfo(),
+                         &TMultiColumnListBox::ClassInfo(), &TSystemOpenDialog::ClassInfo(),
+                         &TSystemSaveDialog::ClassInfo()});
         Form = CreateComponent<TTransForm>(App.get());
         const TFormData data = ReadFormData(StoredForm, "TransForm.form");
         LoadFormObject(*Form, data.Forms.at(0));
@@ -154,6 +208,14 @@ TEST_F(ComponentTranslation, WritesEveryKeyInTheTablesOrder) {
                                           "TransForm.Box.Hint \"\" ***\r\n"
                                           "TransForm.InnerCheck.Caption \"Inner\" ***\r\n"
                                           "TransForm.InnerCheck.Hint \"\" ***\r\n"
+                                          "TransForm.Bar.Item0 \"Left\" ***\r\n"
+                                          "TransForm.Bar.Item1 \"Right\" ***\r\n"
+                                          "TransForm.Columns.Column0 \"Left\" ***\r\n"
+                                          "TransForm.Columns.Column1 \"Right\" ***\r\n"
+                                          "TransForm.OpenDialog.OKName \"\" ***\r\n"
+                                          "TransForm.OpenDialog.Title \"Open\" ***\r\n"
+                                          "TransForm.SaveDialog.OKName \"~Save\" ***\r\n"
+                                          "TransForm.SaveDialog.Title \"Save\" ***\r\n"
                                           "TransForm.InnerDialog.Caption \"Inner dialog\" ***\r\n");
     EXPECT_EQ(Form->Caption(), "Translated");
     EXPECT_EQ(language->Prefix(), "TransForm.");
@@ -191,7 +253,10 @@ TEST_F(ComponentTranslation, AppliesTheTextsFoundInAnyCase) {
                  "TransForm.Book.Tab1.Hint \"Seite 2\"\r\n"
                  "TransForm.InnerCheck.Caption \"Innen\"\r\n"
                  "TransForm.InnerDialog.Caption \"Dialog\"\r\n"
-                 "TransForm.SepMI.Caption \"Strich\"\r\n");
+                 "TransForm.SepMI.Caption \"Strich\"\r\n"
+                 "TransForm.Bar.Item1 \"Rechts\"\r\n"
+                 "TransForm.Columns.Column0 \"Links\"\r\n"
+                 "TransForm.SaveDialog.Title \"Sichern\"\r\n");
     language->SetPrefix("Elsewhere.");
     language->LoadComponentLanguage(Form, true);
     EXPECT_EQ(language->Prefix(), "TransForm.");
@@ -210,6 +275,11 @@ TEST_F(ComponentTranslation, AppliesTheTextsFoundInAnyCase) {
     EXPECT_EQ(Find<TCheckBox>("InnerCheck")->Caption(), "Innen");
     EXPECT_EQ(Inner->Caption(), "Dialog");
     EXPECT_EQ(Find<TEdit>("NameEdit")->Text(), "typed");
+    EXPECT_EQ(Find<TCoolBar2>("Bar")->Texts, (std::vector<std::string>{"Left", "Rechts"}));
+    EXPECT_EQ(Find<TMultiColumnListBox>("Columns")->Texts,
+              (std::vector<std::string>{"Links", "Right"}));
+    EXPECT_EQ(Find<TSystemSaveDialog>("SaveDialog")->Title(), "Sichern");
+    EXPECT_EQ(Find<TSystemSaveDialog>("SaveDialog")->OKName(), "~Save");
 }
 
 TEST_F(ComponentTranslation, WithoutUpdatesNothingChanges) {
