@@ -1,6 +1,7 @@
 // Tests of form placement, dialog scaling, the default font and the link cursor.
 #include "support/ControlsUtility.h"
 
+#include "CustomControlStandIns.h"
 #include "GuiTestSupport.h"
 #include "SupportTestSupport.h"
 
@@ -125,6 +126,16 @@ TEST_F(Utility, NotebookPagesAreNotScaledButWhatTheyHoldIs) {
     EXPECT_EQ(Bounds(book), Rect(20, 15, 400, 150));
     EXPECT_EQ(book->TabHeight(), static_cast<int>(std::lround(tabHeight * 1.5)));
     EXPECT_EQ(Bounds(button), Rect(10, 8, 80, 30));
+}
+
+TEST_F(Utility, MultiColumnListBoxHeaderGrowsWithTheHeight) {
+    RegisterCustomControlStandIns();
+    auto* list = CreateComponent<TColumnListStandIn>(Form);
+    list->SetParent(Form);
+    list->SetBounds(10, 10, 100, 50);
+    ScaleControl(list, true, 1.0, 1.5);
+    EXPECT_EQ(list->HeaderHeight(), 30);
+    EXPECT_EQ(Bounds(list), Rect(10, 15, 100, 75));
 }
 
 TEST_F(Utility, ASecondShowDoesNotScaleAgain) {

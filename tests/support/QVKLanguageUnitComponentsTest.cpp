@@ -1,6 +1,7 @@
 // Tests of the language walk over a stored form's components.
 #include "support/QVKLanguageUnit.h"
 
+#include "CustomControlStandIns.h"
 #include "GuiTestSupport.h"
 #include "SupportTestSupport.h"
 
@@ -22,7 +23,6 @@
 #include "platform/gui/TRadioGroup.h"
 #include "platform/gui/TTabSet.h"
 #include "platform/gui/TTabbedNotebook.h"
-#include "support/SectionTexts.h"
 
 #include <memory>
 #include <string>
@@ -93,45 +93,6 @@ object TransForm: TTransForm
 end
 )";
 
-// A control with texts in sections, as the custom controls' cool bar and list box have.
-class TSectioned : public TControl, public TSectionTexts {
-public:
-    explicit TSectioned(TComponent* AOwner) : TControl(AOwner) {}
-    int SectionTextCount() const override { return static_cast<int>(Texts.size()); }
-    std::string SectionText(int Index) const override {
-        return Texts.at(static_cast<std::size_t>(Index));
-    }
-    void SetSectionText(int Index, const std::string& Value) override {
-        Texts.at(static_cast<std::size_t>(Index)) = Value;
-    }
-    std::vector<std::string> Texts{"Left", "Right"};
-};
-
-// Stand-ins under the custom controls' class names, which the walk knows by name only.
-class TCoolBar2 : public TSectioned {
-public:
-    QX_CLASS_INFO
-    using TSectioned::TSectioned;
-};
-
-class TMultiColumnListBox : public TSectioned {
-public:
-    QX_CLASS_INFO
-    using TSectioned::TSectioned;
-};
-
-const TClass& TCoolBar2::ClassInfo() {
-    static const TClass info =
-        TClassBuilder<TCoolBar2>("TCoolBar2", &TControl::ClassInfo()).Build();
-    return info;
-}
-
-const TClass& TMultiColumnListBox::ClassInfo() {
-    static const TClass info =
-        TClassBuilder<TMultiColumnListBox>("TMultiColumnListBox", &TControl::ClassInfo()).Build();
-    return info;
-}
-
 // The stored test form: every class of the language walk, and some it leaves alone.
 class TTransForm : public TForm {
 public:
@@ -152,9 +113,9 @@ protected:
                          &TLabel::ClassInfo(), &TRadioGroup::ClassInfo(), &TTabSet::ClassInfo(),
                          &TTabbedNotebook::ClassInfo(), &TRadioButton::ClassInfo(),
                          &TGroupBox::ClassInfo(), &TCheckBox::ClassInfo(), &TEdit::ClassInfo(),
-                         &TListBox::ClassInfo(), &TCoolBar2::ClassInfo(),
-                         &TMultiColumnListBox::ClassInfo(), &TSystemOpenDialog::ClassInfo(),
+                         &TListBox::ClassInfo(), &TSystemOpenDialog::ClassInfo(),
                          &TSystemSaveDialog::ClassInfo()});
+        RegisterCustomControlStandIns();
         Form = CreateComponent<TTransForm>(App.get());
         const TFormData data = ReadFormData(StoredForm, "TransForm.form");
         LoadFormObject(*Form, data.Forms.at(0));
@@ -275,8 +236,8 @@ TEST_F(ComponentTranslation, AppliesTheTextsFoundInAnyCase) {
     EXPECT_EQ(Find<TCheckBox>("InnerCheck")->Caption(), "Innen");
     EXPECT_EQ(Inner->Caption(), "Dialog");
     EXPECT_EQ(Find<TEdit>("NameEdit")->Text(), "typed");
-    EXPECT_EQ(Find<TCoolBar2>("Bar")->Texts, (std::vector<std::string>{"Left", "Rechts"}));
-    EXPECT_EQ(Find<TMultiColumnListBox>("Columns")->Texts,
+    EXPECT_EQ(Find<TCoolBarStandIn>("Bar")->Texts, (std::vector<std::string>{"Left", "Rechts"}));
+    EXPECT_EQ(Find<TColumnListStandIn>("Columns")->Texts,
               (std::vector<std::string>{"Links", "Right"}));
     EXPECT_EQ(Find<TSystemSaveDialog>("SaveDialog")->Title(), "Sichern");
     EXPECT_EQ(Find<TSystemSaveDialog>("SaveDialog")->OKName(), "~Save");
