@@ -82,10 +82,6 @@ TMenuItem::~TMenuItem() {
     FAction->setMenu(static_cast<QMenu*>(nullptr));
 }
 
-void TMenuItem::Notification(TComponent* AComponent, TOperation Operation) {
-    TComponent::Notification(AComponent, Operation);
-}
-
 TMenuItem* TMenuItem::FromAction(const QAction* Action) {
     if (Action == nullptr)
         return nullptr;
@@ -129,7 +125,7 @@ void TMenuItem::SetBreak(TMenuBreak Value) {
 void TMenuItem::ApplyAction() {
     QAction& A = *FAction;
     A.setSeparator(IsSeparator());
-    A.setText(QtMenuCaption(FCaption));
+    A.setText(IsSeparator() ? QString() : QtMenuCaption(FCaption));
     A.setShortcut(ShortCutToKeySequence(FShortCut));
     A.setCheckable(FChecked);
     A.setChecked(FChecked);
