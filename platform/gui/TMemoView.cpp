@@ -2,11 +2,11 @@
 #include "platform/gui/TMemoView.h"
 
 #include "platform/gui/QtKeys.h"
+#include "platform/gui/TClipboard.h"
 #include "platform/gui/TColor.h"
 #include "platform/gui/TScreen.h"
 
 #include <QApplication>
-#include <QClipboard>
 #include <QContextMenuEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -161,20 +161,11 @@ void TMemoView::Refresh() {
 }
 
 TMemoView::TRow TMemoView::RowOf(IPT Line, std::size_t Row) {
-    const TMleEngine& engine = FDoc.Engine();
-    Line = std::clamp<IPT>(Line, 0, engine.LineCount() - 1);
-    const std::vector<IPT>& rows = FDoc.Rows(Line);
-    Row = std::min(Row, rows.size() - 1);
-    bool last = Row + 1 == rows.size();
-    IPT end = last ? engine.LineEnd(Line) : rows[Row + 1];
-    return TRow{Line, Row, rows[Row], end, last};
+    return FDoc.RowOf(Line, Row);
 }
 
 TMemoView::TRow TMemoView::RowAt(IPT Ipt) {
-    IPT line = FDoc.Engine().LineFromChar(Ipt);
-    const std::vector<IPT>& rows = FDoc.Rows(line);
-    auto row = std::upper_bound(rows.begin(), rows.end(), Ipt) - rows.begin() - 1;
-    return RowOf(line, static_cast<std::size_t>(std::max<std::ptrdiff_t>(row, 0)));
+    return FDoc.RowAt(Ipt);
 }
 
 bool TMemoView::NextRow(TRow& Row) {
@@ -197,7 +188,7 @@ bool TMemoView::PrevRow(TRow& Row) {
     if (Row.Line == 0) {
         return false;
     }
-    Row = RowOf(Row.Line - 1, FDoc.Rows(Row.Line - 1).size() - 1);
+    Row = RowOf(Row.Line - 1, FDoc.RowCount(Row.Line - 1) - 1);
     return true;
 }
 
@@ -434,7 +425,7 @@ void TMemoView::SetTop(IPT Line, std::size_t Row) {
         Row = FDoc.WordWrap() ? Row : 0;
     }
     FTopLine = std::max<IPT>(Line, 0);
-    FTopRow = std::min(Row, FDoc.Rows(FTopLine).size() - 1);
+    FTopRow = RowOf(FTopLine, Row).Row;
     UpdateScrollBars();
     viewport()->update();
 }
@@ -603,18 +594,22 @@ void TMemoView::Copy(const TMleEngine& Engine) {
     if (Engine.Anchor() == Engine.Cursor()) {
         return;
     }
-    std::string text = Engine.SelectedText();
-    QApplication::clipboard()->setText(QString::fromUtf8(text.data(), qsizetype(text.size())));
+    Clipboard->SetAsText(Engine.SelectedText());
 }
 
 void TMemoView::Paste(TMleEngine& Engine) {
-    QString text = QApplication::clipboard()->text();
-    if (Engine.ReadOnly() || text.isEmpty()) {
+    std::string text = Clipboard->AsText();
+    if (Engine.ReadOnly() || text.empty()) {
         return;
     }
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    QByteArray bytes = text.toUtf8();
-    Engine.Insert(std::string_view(bytes.constData(), std::size_t(bytes.size())));
+    std::string lines;
+    lines.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (!(text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')) {
+            lines += text[i];
+        }
+    }
+    Engine.Insert(lines);
 }
 
 bool TMemoView::HandleKey(TKeyCode Code, const QString& Text) {
@@ -778,11 +773,7 @@ void TMemoView::keyPressEvent(QKeyEvent* Event) {
     } else if (OnKey) {
         used = OnKey(original, Event->text());
     } else {
-        TKeyCode code = original;
-        if (OnScan) {
-            OnScan(code);
-        }
-        used = HandleScanned(original, code, Event->text());
+        used = HandleScanned(original, original, Event->text());
     }
     Event->setAccepted(used);
 }
@@ -818,9 +809,6 @@ void TMemoView::mouseMoveEvent(QMouseEvent* Event) {
 void TMemoView::mouseReleaseEvent(QMouseEvent* Event) {
     if (Event->button() == Qt::LeftButton) {
         FDragging = false;
-    }
-    if (OnMouseUp) {
-        OnMouseUp(Event);
     }
 }
 
