@@ -286,21 +286,21 @@ TEST_F(WindowTest, TranslationCommandWritesEveryKeyInOrder) {
 }
 
 TEST_F(WindowTest, FailedTranslationWriteShowsTheError) {
-    const fs::path folder = Dir.Path() / "locked";
-    fs::create_directory(folder);
-    const std::string name = (folder / "qx_de.lng").string();
+    const std::string name = Dir.File("qx_de.lng");
     WriteText(name, "x \"y\"\n");
-    WriteText((folder / "qx_de.bak").string(), "old backup\n");
-    fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
-    if (access(folder.c_str(), W_OK) == 0)
-        GTEST_SKIP() << "the folder stays writable for this user";
     MainForm->SetMessage("before");
     const std::string title = MainForm->Caption();
     Modal.ThenFile(name);
     Modal.ThenResult(cmOK);
-    MainForm->SaveLanguageMIOnClick(MainForm->SaveLanguageMI);
+    {
+        const TFullDisk fullDisk;
+        MainForm->SaveLanguageMIOnClick(MainForm->SaveLanguageMI);
+    }
     ASSERT_EQ(Modal.Shown().size(), 2u);
+    EXPECT_EQ(Modal.Shown()[1].Caption, "");
     EXPECT_EQ(Modal.Shown()[1].Text.rfind("Error saving language file ", 0), 0u);
+    EXPECT_NE(Modal.Shown()[1].Text.find("No space left on device"), std::string::npos);
     EXPECT_EQ(MainForm->Caption(), title);
     EXPECT_EQ(Panel(0), "before");
+    EXPECT_EQ(ReadText(name), "x \"y\"\n");
 }
