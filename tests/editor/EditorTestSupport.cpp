@@ -160,7 +160,6 @@ std::string EditorTest::Panel(int Index) const {
 }
 
 void EditorTest::Type(const std::string& Text) {
-    MainForm->Memo->Engine().CommandBoundary();
     MainForm->Memo->Insert(Text);
     ProcessMessages();
 }

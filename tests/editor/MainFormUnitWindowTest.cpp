@@ -180,9 +180,8 @@ TEST_F(WindowTest, F2SavesAndCtrlZUndoes) {
     Scan(KeyF2);
     EXPECT_EQ(ReadText(name), "more base\r\n");
     EXPECT_EQ(Panel(0), "Saved: " + name);
-    Type("again ");
     Scan(KeyCtrlZ);
-    EXPECT_EQ(Text(), "more base\n");
+    EXPECT_EQ(Text(), "base\n");
 }
 
 TEST_F(WindowTest, F3ExitsThroughTheQuery) {
