@@ -633,6 +633,8 @@ void TMainForm::TextToMemo(const char* Text, std::size_t TextLength) {
         Memo->Import(ipt, length);
         chunk += length;
     }
+    // The loaded text is where the new control starts: an undo must never take it out.
+    Memo->ResetUndo();
     Memo->EndUpdate();
     Screen->SetCursor(crDefault);
     FSettingText = false;

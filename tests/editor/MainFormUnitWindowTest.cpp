@@ -143,6 +143,9 @@ TEST_F(WindowTest, WrapKeepsTheSelectionAndTheChangedFlag) {
     EXPECT_FALSE(MainForm->OptionsWrapMI->Checked());
     EXPECT_EQ(Panel(2), "1: 5") << "the position shows at once";
 
+    EXPECT_FALSE(MainForm->Memo->Undo()) << "an undo never takes the moved text out";
+    EXPECT_EQ(Text(), "one two three\nfour five");
+
     MainForm->Memo->SetTag(2);
     MainForm->SetWrap(false);
     EXPECT_EQ(MainForm->Memo->Tag(), 2) << "the same value only sets the check mark";
