@@ -10,16 +10,31 @@
 #include "platform/gui/TCheckBox.h"
 #include "platform/gui/TMenuItem.h"
 #include "platform/os/DosFile.h"
+#include "platform/os/SystemCalls.h"
 #include "support/CustomMemo.h"
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <string>
 
 namespace fs = std::filesystem;
 
 namespace {
+
+// Refuses every file that the safe writer opens, as the system does for a folder the user
+// may not write.
+class TAccessDenied : public TSystemCalls {
+public:
+    TAccessDenied() { SetSystemCalls(this); }
+    ~TAccessDenied() override { SetSystemCalls(nullptr); }
+    TAccessDenied(const TAccessDenied&) = delete;
+    TAccessDenied& operator=(const TAccessDenied&) = delete;
+
+protected:
+    int Fault(Call call) override { return call == Call::Open ? EACCES : 0; }
+};
 
 // Holds a file open the way another program does, denying others.
 class THeldFile {
@@ -274,6 +289,21 @@ TEST_F(OpenSaveTest, RefusedSavesReportAndKeepTheDocument) {
     EXPECT_EQ(ReadText(held), "old\n");
     EXPECT_EQ(MainForm->FFilename, readOnly) << "a failed save as keeps the old name";
     EXPECT_EQ(Panel(3), "Modified");
+}
+
+TEST_F(OpenSaveTest, AccessDeniedSaveNamesTheCause) {
+    const std::string name = Dir.File("notes.txt");
+    ASSERT_TRUE(Open("notes.txt", "old\n"));
+    Type("new ");
+    Modal.ThenResult(cmOK);
+    {
+        const TAccessDenied denied;
+        EXPECT_FALSE(MainForm->SaveFile());
+    }
+    ASSERT_EQ(Modal.Shown().size(), 1u);
+    EXPECT_EQ(Modal.Shown()[0].Text, "Access denied saving file: " + name);
+    EXPECT_EQ(ReadText(name), "old\n");
+    EXPECT_TRUE(MainForm->GetChanged());
 }
 
 TEST_F(OpenSaveTest, FullDiskKeepsTheOldFileAndReports) {
