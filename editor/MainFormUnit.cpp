@@ -35,6 +35,7 @@
 
 #include <algorithm>
 #include <array>
+#include <filesystem>
 #include <memory>
 #include <new>
 
@@ -120,6 +121,21 @@ TFont* DefaultEditorFont() {
     if (TFont* font = Screen->GetFontFromPointSize("Courier", 10))
         return font;
     return Screen->SystemDefaultFont();
+}
+
+// The full name of a file named relative to the current directory, as the document's name
+// is always a full one. Only "." parts go: ".." after a link names another folder.
+std::string FullFileName(const std::string& Filename) {
+    std::error_code failed;
+    const std::filesystem::path absolute = std::filesystem::absolute(Filename, failed);
+    if (failed)
+        return Filename;
+    std::filesystem::path full;
+    for (const std::filesystem::path& part : absolute) {
+        if (part != ".")
+            full /= part;
+    }
+    return full.string();
 }
 
 bool FileExists(const std::string& Filename) {
@@ -504,9 +520,10 @@ void TMainForm::MainFormOnShow(TObject* /*Sender*/) {
     const TCommandLine line = ParseCommandLine(args);
     FShowUsage = line.ShowUsage;
     if (!line.FileName.empty()) {
+        const std::string name = FullFileName(line.FileName);
         // A missing file gives an empty document of that name, so the first save makes it.
-        if (OpenFile(line.FileName, false) || !FileExists(line.FileName)) {
-            FFilename = line.FileName;
+        if (OpenFile(name, false) || !FileExists(name)) {
+            FFilename = name;
             if (line.ReadOnly)
                 SetReadOnly(true);
         }

@@ -138,6 +138,17 @@ TEST_F(EditorTest, CommandLineTable) {
     }
 }
 
+TEST_F(EditorTest, RelativeNameFromTheCommandLineBecomesAFullName) {
+    WriteText(Dir.File("notes.txt"), "notes\n");
+    const fs::path before = fs::current_path();
+    fs::current_path(Dir.Path());
+    Start({"./notes.txt"});
+    fs::current_path(before);
+    EXPECT_EQ(MainForm->FFilename, Dir.File("notes.txt"));
+    EXPECT_EQ(MainForm->FLastDirectory, Dir.Path().string() + "/");
+    EXPECT_EQ(MainForm->Memo->Text(), "notes\n");
+}
+
 TEST_F(EditorTest, MissingFileFromTheCommandLineIsCreatedByTheFirstSave) {
     const std::string name = Dir.File("new.txt");
     Start({name});
