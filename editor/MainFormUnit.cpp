@@ -366,8 +366,6 @@ TMainForm::TMainForm(TComponent* AOwner) : TForm(AOwner) {
 
 TMainForm::~TMainForm() {
     DeregisterForLanguages(this);
-    if (Application != nullptr && Application->MainForm() == this)
-        Application->OnHint = nullptr;
     if (MainForm == this)
         MainForm = nullptr;
 }
@@ -496,7 +494,10 @@ void TMainForm::MainFormOnCreate(TObject* /*Sender*/) {
     FPrintHeader = true;
     Application->SetHelpFile(FindDefaultLanguageHelpFile("qx"));
     Application->SetHelpWindowTitle(HelpTitle);
-    Application->OnHint = [this](TObject* Sender) { OnHint(Sender); };
+    Application->OnHint = [this, alive = AliveFlag()](TObject* Sender) {
+        if (*alive)
+            OnHint(Sender);
+    };
 }
 
 void TMainForm::MainFormOnSetupShow(TObject* /*Sender*/) {}

@@ -1,4 +1,4 @@
-// The main window of the editor: its state, settings, command line, line ends and texts.
+// The main window of the editor: its stored form, documents in and out, settings and texts.
 #pragma once
 
 #include "platform/gui/Events.h"
