@@ -1,6 +1,8 @@
 // The main window's logic that needs no window: command line, line ends, chunks, settings, texts.
 #include "editor/MainFormUnit.h"
 
+#include "EditorTestSupport.h"
+
 #include "platform/gui/TFont.h"
 #include "platform/gui/TScreen.h"
 #include "platform/mle/TMleEngine.h"
@@ -13,67 +15,17 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
 
-namespace {
-
 namespace fs = std::filesystem;
-
-class TTempDir {
-public:
-    TTempDir() {
-        std::string pattern = (fs::temp_directory_path() / "qx-editor-XXXXXX").string();
-        FPath = mkdtemp(pattern.data());
-    }
-    ~TTempDir() { fs::remove_all(FPath); }
-    std::string File(const std::string& Name) const { return (FPath / Name).string(); }
-
-private:
-    fs::path FPath;
-};
-
-void WriteText(const std::string& Name, const std::string& Text) {
-    std::ofstream(Name, std::ios::binary) << Text;
-}
-
-std::string ReadText(const std::string& Name) {
-    std::ifstream in(Name, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-// Sets an environment variable for one test and puts the old value back.
-class TEnvGuard {
-public:
-    TEnvGuard(const char* Name, const char* Value) : FName(Name) {
-        if (const char* old = std::getenv(Name))
-            FOld = old, FHadOld = true;
-        if (Value != nullptr)
-            setenv(Name, Value, 1);
-        else
-            unsetenv(Name);
-    }
-    ~TEnvGuard() {
-        if (FHadOld)
-            setenv(FName, FOld.c_str(), 1);
-        else
-            unsetenv(FName);
-    }
-
-private:
-    const char* FName;
-    std::string FOld;
-    bool FHadOld = false;
-};
-
-} // namespace
 
 TEST(CommandLineTest, SwitchesAndFileNames) {
     struct TCase {
@@ -177,6 +129,55 @@ TEST(ImportChunkTest, ChunksCoverEveryByteOnce) {
     EXPECT_GE(chunks, 5);
 }
 
+namespace {
+
+// The chunk end by walking every character from the chunk's start.
+std::size_t WalkedChunkLength(const char* Start, const char* End) {
+    const char* limit = Start + std::min<std::size_t>(65280, End - Start);
+    const char* p = Start;
+    while (p < limit) {
+        const auto byte = static_cast<unsigned char>(*p);
+        if (byte == '\r') {
+            ++p;
+            if (p < End && *p == '\n')
+                ++p;
+            continue;
+        }
+        std::size_t length = 1;
+        if (byte >= 0xC2 && byte <= 0xDF)
+            length = 2;
+        else if (byte >= 0xE0 && byte <= 0xEF)
+            length = 3;
+        else if (byte >= 0xF0 && byte <= 0xF4)
+            length = 4;
+        bool whole = static_cast<std::size_t>(End - p) >= length;
+        for (std::size_t i = 1; whole && i < length; ++i)
+            whole = (static_cast<unsigned char>(p[i]) & 0xC0) == 0x80;
+        p += whole ? length : 1;
+    }
+    return static_cast<std::size_t>(p - Start);
+}
+
+} // namespace
+
+// Random bytes rich in line ends, lead and continuation bytes, cut at every offset near
+// the chunk's limit: the chunk ends where a walk over every character ends.
+TEST(ImportChunkTest, ChunksEndWhereAWalkOverEveryCharacterEnds) {
+    const unsigned char alphabet[] = {'a',  '\r', '\n', 0x80, 0x82, 0xBF,
+                                      0xC3, 0xE2, 0xF0, 0xF4, 0xC0, 0xFF};
+    std::mt19937 rng(3);
+    for (int round = 0; round < 60; ++round) {
+        std::string text(65300, 'a');
+        for (std::size_t i = 65260; i < text.size(); ++i)
+            text[i] = static_cast<char>(alphabet[rng() % sizeof alphabet]);
+        for (std::size_t cut = 65270; cut <= text.size(); ++cut) {
+            const char* end = text.data() + cut;
+            ASSERT_EQ(ImportChunkLength(text.data(), end), WalkedChunkLength(text.data(), end))
+                << "round " << round << ", cut " << cut;
+        }
+    }
+}
+
 TEST(IniFilePathTest, FollowsUserIniElseTheProgramFolder) {
     {
         TEnvGuard env("USER_INI", "/some/where/user.ini");
@@ -192,19 +193,19 @@ TEST(IniFilePathTest, FollowsUserIniElseTheProgramFolder) {
     }
 }
 
-class SettingsTest : public testing::Test {
+class SettingsTest : public EditorTest {
 protected:
     void SetUp() override {
-        FScreen = std::make_unique<TScreen>();
+        EditorTest::SetUp();
         FEditorFont = Screen->GetFontFromPointSize("System VIO", 10);
         ASSERT_NE(FEditorFont, nullptr);
     }
 
     // A form as MainFormOnShow has it before reading: every field zero but the editor font.
-    std::unique_ptr<TMainForm> NewForm() {
-        auto form = std::make_unique<TMainForm>(nullptr);
+    TMainForm* NewForm() {
+        TMainForm* form = nullptr;
+        App->CreateForm(form);
         form->FMemoFont = FEditorFont;
-        form->FPrintHeader = true;
         return form;
     }
 
@@ -227,30 +228,28 @@ protected:
         EXPECT_TRUE(Form.FWarnLargeFiles);
     }
 
-    TTempDir FDir;
-    std::unique_ptr<TScreen> FScreen;
     TFont* FEditorFont = nullptr;
 };
 
 TEST_F(SettingsTest, MissingOrUnreadableFileGivesTheDefaults) {
     {
         auto form = NewForm();
-        TAsciiIniFile ini(FDir.File("missing.ini"));
+        TAsciiIniFile ini(Dir.File("missing.ini"));
         form->ReadSettings(ini);
         ExpectDefaults(*form);
     }
     {
         // A qx.ini that cannot be read at all: the fields get their defaults, not zero.
-        fs::create_directory(FDir.File("qx.ini"));
+        fs::create_directory(Dir.File("qx.ini"));
         auto form = NewForm();
-        TAsciiIniFile ini(FDir.File("qx.ini"));
+        TAsciiIniFile ini(Dir.File("qx.ini"));
         form->ReadSettings(ini);
         ExpectDefaults(*form);
     }
 }
 
 TEST_F(SettingsTest, DamagedFileKeepsWhatItCanAndDefaultsTheRest) {
-    const std::string name = FDir.File("qx.ini");
+    const std::string name = Dir.File("qx.ini");
     WriteText(name, "\x01\xFF garbage\n[General\nWordWrap=maybe\n[General]\nFindText=needle\n"
                     "ExitOnF3=False\n=\n[Color]\nForeground=red\nBackground=255\n[AutoSave]\n"
                     "Minutes=12x\nChanges=\n");
@@ -268,7 +267,7 @@ TEST_F(SettingsTest, DamagedFileKeepsWhatItCanAndDefaultsTheRest) {
 }
 
 TEST_F(SettingsTest, EveryKeyRoundTripsAndObsoleteKeysGo) {
-    const std::string name = FDir.File("qx.ini");
+    const std::string name = Dir.File("qx.ini");
     WriteText(name, "[Font]\nBold=1\n[General]\nConfirmReplace=1\nFindFromTop=1\n"
                     "ModalFindReplace=1\nOther=kept\n");
     auto written = NewForm();
@@ -332,7 +331,7 @@ TEST_F(SettingsTest, AutoSaveTypeIsReadWithoutRegardToCase) {
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Stored);
-        const std::string name = FDir.File("qx.ini");
+        const std::string name = Dir.File("qx.ini");
         WriteText(name, std::string("[AutoSave]\nType=") + c.Stored + "\n");
         auto form = NewForm();
         {
@@ -347,7 +346,7 @@ TEST_F(SettingsTest, AutoSaveTypeIsReadWithoutRegardToCase) {
 }
 
 TEST_F(SettingsTest, UnknownFontFaceKeepsTheEditorFont) {
-    const std::string name = FDir.File("qx.ini");
+    const std::string name = Dir.File("qx.ini");
     WriteText(name, "[Font]\nFace=No Such Face At All\nSize=14\n");
     auto form = NewForm();
     TAsciiIniFile ini(name);
@@ -356,7 +355,7 @@ TEST_F(SettingsTest, UnknownFontFaceKeepsTheEditorFont) {
 }
 
 TEST_F(SettingsTest, LongTextsAreCutButDirectoriesAreNot) {
-    const std::string name = FDir.File("qx.ini");
+    const std::string name = Dir.File("qx.ini");
     const std::string longDir = "/" + std::string(300, 'd') + "/";
     WriteText(name,
               "[General]\nFindText=" + std::string(300, 'f') + "\nLastDirectory=" + longDir + "\n");
@@ -467,20 +466,6 @@ TEST(MainFormTextsTest, ReportingWritesEveryKeyInOrder) {
 
 namespace {
 
-// Fails every write with the errno a full disk gives.
-class TFullDisk : public TSystemCalls {
-protected:
-    int Fault(Call call) override {
-        return call == Call::Write || call == Call::Pwrite || call == Call::Fallocate ? ENOSPC : 0;
-    }
-};
-
-class TSystemCallsGuard {
-public:
-    explicit TSystemCallsGuard(TSystemCalls* Calls) { SetSystemCalls(Calls); }
-    ~TSystemCallsGuard() { SetSystemCalls(nullptr); }
-};
-
 class DocumentFileTest : public testing::Test {
 protected:
     void SetUp() override { FForm.OnLanguageEvent(&FLanguage, true); }
@@ -546,10 +531,9 @@ TEST_F(DocumentFileTest, RefusedSavesNameTheCauseAndKeepTheOldFile) {
 TEST_F(DocumentFileTest, FullDiskReportsTheErrorAndKeepsTheOldFile) {
     const std::string name = FDir.File("notes.txt");
     WriteText(name, "old text");
-    TFullDisk fullDisk;
     std::string message;
     {
-        TSystemCallsGuard guard(&fullDisk);
+        const TFullDisk fullDisk;
         message = FForm.WriteDocument(name, std::string(100000, 'n'));
     }
     EXPECT_EQ(message.rfind("Error saving file: " + name + " ", 0), 0u) << message;
