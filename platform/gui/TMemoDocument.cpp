@@ -58,6 +58,9 @@ TMemoDocument::TMemoDocument() : FMetrics(std::make_unique<TTextMetrics>(QFont()
         if (OnTextChange) {
             OnTextChange(change);
         }
+        if (OnChange) {
+            OnChange();
+        }
     };
     FEngine.OnSelChange = [this](TMleEngine*) {
         if (OnSelChange) {

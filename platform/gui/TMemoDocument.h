@@ -39,6 +39,8 @@ public:
     // Text and selection changes, for the view.
     std::function<void(const TMleChange& Change)> OnTextChange;
     std::function<void()> OnSelChange;
+    // Every text change, for the control, after the view heard of it.
+    std::function<void()> OnChange;
 
 private:
     void RebuildLayout();

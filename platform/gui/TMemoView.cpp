@@ -18,7 +18,7 @@
 
 namespace {
 
-constexpr int Margin = 2;
+constexpr int Margin = TMemoView::TextMargin;
 constexpr int Unit = TTextMetrics::Unit;
 
 enum TCharClass { ccBlank, ccBreak, ccWord, ccPunct };
@@ -89,6 +89,14 @@ TMemoView::TMemoView(TMemoDocument& Document, QWidget* Parent)
 }
 
 TMemoView::~TMemoView() {
+    Detach();
+}
+
+void TMemoView::Detach() {
+    if (FDetached) {
+        return;
+    }
+    FDetached = true;
     FDoc.OnTextChange = nullptr;
     FDoc.OnSelChange = nullptr;
 }
@@ -136,7 +144,7 @@ void TMemoView::LayoutChanged() {
 }
 
 void TMemoView::Refresh() {
-    if (FUpdating > 0) {
+    if (FUpdating > 0 || FDetached) {
         return;
     }
     UpdateScrollBars();
@@ -145,7 +153,7 @@ void TMemoView::Refresh() {
         FCursorTimer = true;
         QTimer::singleShot(0, this, [this]() {
             FCursorTimer = false;
-            if (FCursorPending) {
+            if (FCursorPending && !FDetached) {
                 ShowCursor();
             }
         });
@@ -349,6 +357,9 @@ void TMemoView::PaintRow(QPainter& Painter, const TRow& Row, int Y) {
 }
 
 void TMemoView::paintEvent(QPaintEvent*) {
+    if (FDetached) {
+        return;
+    }
     if (FCursorPending) {
         ShowCursor();
     }
@@ -373,6 +384,9 @@ void TMemoView::paintEvent(QPaintEvent*) {
 
 void TMemoView::resizeEvent(QResizeEvent* Event) {
     QAbstractScrollArea::resizeEvent(Event);
+    if (FDetached) {
+        return;
+    }
     if (FDoc.WordWrap()) {
         FDoc.SetWrapWidth(viewport()->width() - 2 * Margin);
     }
@@ -577,35 +591,30 @@ bool TMemoView::TypeText(const QString& Text) {
     return true;
 }
 
-void TMemoView::Cut() {
-    TMleEngine& engine = FDoc.Engine();
-    if (engine.ReadOnly() || engine.Anchor() == engine.Cursor()) {
+void TMemoView::Cut(TMleEngine& Engine) {
+    if (Engine.ReadOnly() || Engine.Anchor() == Engine.Cursor()) {
         return;
     }
-    Copy();
-    engine.DeleteSelection();
-    ShowCursor();
+    Copy(Engine);
+    Engine.DeleteSelection();
 }
 
-void TMemoView::Copy() {
-    const TMleEngine& engine = FDoc.Engine();
-    if (engine.Anchor() == engine.Cursor()) {
+void TMemoView::Copy(const TMleEngine& Engine) {
+    if (Engine.Anchor() == Engine.Cursor()) {
         return;
     }
-    std::string text = engine.SelectedText();
+    std::string text = Engine.SelectedText();
     QApplication::clipboard()->setText(QString::fromUtf8(text.data(), qsizetype(text.size())));
 }
 
-void TMemoView::Paste() {
-    TMleEngine& engine = FDoc.Engine();
+void TMemoView::Paste(TMleEngine& Engine) {
     QString text = QApplication::clipboard()->text();
-    if (engine.ReadOnly() || text.isEmpty()) {
+    if (Engine.ReadOnly() || text.isEmpty()) {
         return;
     }
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     QByteArray bytes = text.toUtf8();
-    engine.Insert(std::string_view(bytes.constData(), std::size_t(bytes.size())));
-    ShowCursor();
+    Engine.Insert(std::string_view(bytes.constData(), std::size_t(bytes.size())));
 }
 
 bool TMemoView::HandleKey(TKeyCode Code, const QString& Text) {
@@ -630,13 +639,13 @@ bool TMemoView::HandleKey(TKeyCode Code, const QString& Text) {
         }
         switch (Code & 0xFF) {
         case 'x':
-            Cut();
+            Cut(engine);
             return true;
         case 'c':
-            Copy();
+            Copy(engine);
             return true;
         case 'v':
-            Paste();
+            Paste(engine);
             return true;
         default:
             return false;
@@ -700,7 +709,7 @@ bool TMemoView::HandleKey(TKeyCode Code, const QString& Text) {
             return false;
         }
         if (shift) {
-            Cut();
+            Cut(engine);
         } else {
             engine.KeyDelete();
             ShowCursor();
@@ -708,9 +717,9 @@ bool TMemoView::HandleKey(TKeyCode Code, const QString& Text) {
         return true;
     case VK_INSERT:
         if (ctrl && !shift) {
-            Copy();
+            Copy(engine);
         } else if (shift && !ctrl) {
-            Paste();
+            Paste(engine);
         } else if (!ctrl && Screen) {
             Screen->ToggleInsertMode();
             viewport()->update();
@@ -753,22 +762,27 @@ bool TMemoView::event(QEvent* Event) {
     return QAbstractScrollArea::event(Event);
 }
 
+bool TMemoView::HandleScanned(TKeyCode Original, TKeyCode Code, const QString& Text) {
+    if (Code == 0) {
+        return true;
+    }
+    return HandleKey(Code, Code == Original ? Text : TextOfCode(Code));
+}
+
 void TMemoView::keyPressEvent(QKeyEvent* Event) {
     const TKeyCode original = KeyCodeFromQt(Event->keyCombination());
-    TKeyCode code = original;
-    if (code != 0 && OnScan) {
-        OnScan(code);
-    }
-    if (code == 0 && original != 0) {
-        Event->accept();
-        return;
-    }
     bool used;
-    if (code == 0) {
+    if (original == 0) {
         used = !(Event->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) &&
                HandleKey(0, Event->text());
+    } else if (OnKey) {
+        used = OnKey(original, Event->text());
     } else {
-        used = HandleKey(code, code == original ? Event->text() : TextOfCode(code));
+        TKeyCode code = original;
+        if (OnScan) {
+            OnScan(code);
+        }
+        used = HandleScanned(original, code, Event->text());
     }
     Event->setAccepted(used);
 }

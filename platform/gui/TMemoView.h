@@ -13,8 +13,12 @@
 // handler may change or clear (0) the code, and the view then handles what it got.
 class TMemoView : public QAbstractScrollArea {
 public:
+    static constexpr int TextMargin = 2;
+
     TMemoView(TMemoDocument& Document, QWidget* Parent);
     ~TMemoView() override;
+    // Lets go of the document, which may go before this widget does.
+    void Detach();
 
     void SetColors(const QColor& Text, const QColor& Background);
     void SetWantTabs(bool Value) { FWantTabs = Value; }
@@ -26,12 +30,15 @@ public:
     // The font or the wrap mode of the document changed.
     void LayoutChanged();
 
-    void Cut();
-    void Copy();
-    void Paste();
+    // The clipboard commands on an engine; a read-only engine neither cuts nor pastes.
+    static void Cut(TMleEngine& Engine);
+    static void Copy(const TMleEngine& Engine);
+    static void Paste(TMleEngine& Engine);
     // Handles a key in the class library's code; Text is what the key types. True when
     // the control used the key.
     bool HandleKey(TKeyCode Code, const QString& Text);
+    // Handles a key after a scan handler turned Original into Code (0: the key is taken).
+    bool HandleScanned(TKeyCode Original, TKeyCode Code, const QString& Text);
     // Scrolls so that the cursor is visible.
     void ShowCursor();
     // The position nearest to a point of the viewport.
@@ -41,6 +48,9 @@ public:
     IPT TopLine() const { return FTopLine; }
 
     std::function<void(TKeyCode& Code)> OnScan;
+    // When set, takes every key with a class library code instead of OnScan and the
+    // built-in handling; the result tells whether the key was used.
+    std::function<bool(TKeyCode Code, const QString& Text)> OnKey;
     std::function<void(QMouseEvent* Event)> OnMouseUp;
     std::function<void(QPoint GlobalPos)> OnPopup;
 
@@ -102,6 +112,7 @@ private:
     int FGoalX = -1;
     bool FDragging = false;
     bool FMovingVertically = false;
+    bool FDetached = false;
     bool FSettingBars = false;
     bool FCursorPending = false;
     bool FCursorTimer = false;

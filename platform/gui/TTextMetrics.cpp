@@ -45,8 +45,7 @@ char32_t DecodeAt(std::string_view Text, std::size_t P, std::size_t& Length) {
 
 TTextMetrics::TTextMetrics(const QFont& Font)
     : FFont(WithoutKerning(Font)), FMetrics(FFont),
-      FLineHeight(std::max(1, int(std::ceil(FMetrics.height())))),
-      FAscent(int(std::ceil(FMetrics.ascent()))),
+      FLineHeight(std::max(1, QFontMetrics(FFont).height())), FAscent(QFontMetrics(FFont).ascent()),
       FTabWidth(std::max(Unit, 8 * ToUnits(FMetrics.averageCharWidth()))) {
     for (int c = 0; c < 128; ++c) {
         FAscii[c] = c < 0x20 || c == 0x7F ? ToUnits(FMetrics.horizontalAdvance(QChar(0xFFFD)))
