@@ -252,3 +252,38 @@ TEST_F(ControlTest, SelfPaintedControlRedrawsMarkedAreasIntoItsBackingImage) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ControlTest, MovingAControlToAParentWithoutAWindowLetsItsWidgetGo) {
+    TControl* control = AddControl(5, 5, 50, 20);
+    Form->Show();
+    ASSERT_TRUE(control->HandleAllocated());
+    auto* other = CreateComponent<TForm>(App.get());
+    control->SetParent(other);
+    EXPECT_FALSE(control->HandleAllocated());
+    other->Show();
+    ASSERT_TRUE(control->HandleAllocated());
+    EXPECT_EQ(control->Widget()->window(), other->Widget());
+    control->SetParent(nullptr);
+    EXPECT_FALSE(control->HandleAllocated());
+    EXPECT_EQ(other->ControlCount(), 0u);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ControlTest, HandlerThatFreesItsControlAndProcessesMessagesIsSafe) {
+    TControl* control = AddControl(5, 5, 50, 20);
+    control->OnClick = [&](TObject* Sender) {
+        delete Sender;
+        App->ProcessMessages();
+    };
+    Form->Show();
+    QTest::mouseClick(control->Widget(), Qt::LeftButton);
+    App->ProcessMessages();
+    EXPECT_EQ(Form->ControlCount(), 0u);
+}
+
+} // namespace
