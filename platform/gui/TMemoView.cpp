@@ -135,7 +135,10 @@ void TMemoView::EndUpdate() {
 
 void TMemoView::LayoutChanged() {
     SetScrollBars(FHorizontalBar, FVerticalBar);
-    FDoc.SetWrapWidth(viewport()->width() - 2 * Margin);
+    // Before the view's first resize its viewport has no size yet; the wrap width the control
+    // set from its own size holds until then.
+    if (!testAttribute(Qt::WA_PendingResizeEvent))
+        FDoc.SetWrapWidth(viewport()->width() - 2 * Margin);
     FMaxWidth = 0;
     FLeftX = 0;
     SetTop(FTopLine, 0);
