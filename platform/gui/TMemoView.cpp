@@ -772,11 +772,7 @@ void TMemoView::keyPressEvent(QKeyEvent* Event) {
     } else if (OnKey) {
         used = OnKey(original, Event->text());
     } else {
-        TKeyCode code = original;
-        if (OnScan) {
-            OnScan(code);
-        }
-        used = HandleScanned(original, code, Event->text());
+        used = HandleScanned(original, original, Event->text());
     }
     Event->setAccepted(used);
 }
@@ -812,9 +808,6 @@ void TMemoView::mouseMoveEvent(QMouseEvent* Event) {
 void TMemoView::mouseReleaseEvent(QMouseEvent* Event) {
     if (Event->button() == Qt::LeftButton) {
         FDragging = false;
-    }
-    if (OnMouseUp) {
-        OnMouseUp(Event);
     }
 }
 

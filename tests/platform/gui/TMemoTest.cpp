@@ -6,10 +6,13 @@
 #include "platform/gui/TFont.h"
 #include "platform/gui/TForm.h"
 #include "platform/gui/TMemoView.h"
+#include "platform/gui/TPopupMenu.h"
 #include "platform/gui/TScreen.h"
 
 #include <QAbstractScrollArea>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMimeData>
 #include <QTest>
 #include <QUrl>
@@ -106,6 +109,14 @@ TEST_F(MemoTest, SearchSelectsAndInsertReplacesTheSelection) {
     Memo->SelectAll();
     EXPECT_EQ(Memo->QuerySel(MLFQS_ANCHORSEL), 0);
     EXPECT_EQ(Memo->QuerySel(MLFQS_CURSORSEL), Memo->QueryTextLength());
+}
+
+TEST_F(MemoTest, ColumnsCountCharacters) {
+    Memo->SetText("a\xc3\xa4\xe2\x82\xac\xff"
+                  "b\nx");
+    EXPECT_EQ(Memo->CharCount(0, 8), 5) << "a, ä, €, an invalid byte, b";
+    EXPECT_EQ(Memo->CharCount(0, 3), 2);
+    EXPECT_EQ(Memo->CharCount(9, 10), 1);
 }
 
 TEST_F(MemoTest, ScanReportsEachKeyOnceBeforeTheControlActs) {
@@ -247,6 +258,20 @@ TEST_F(MemoTest, DroppedFileArrivesAsExternalObject) {
     QApplication::sendEvent(Viewport(), &drop);
     EXPECT_EQ(dropped, "/tmp/some dir|file.txt");
     EXPECT_EQ(Memo->Text(), "") << "a dropped file is not pasted";
+}
+
+TEST_F(MemoTest, RightClickOpensThePopupMenu) {
+    Form->Show();
+    auto* menu = CreateComponent<TPopupMenu>(Form);
+    Memo->SetPopupMenu(menu);
+    QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(20, 20),
+                            Viewport()->mapToGlobal(QPoint(20, 20)));
+    QApplication::sendEvent(Viewport(), &click);
+    ASSERT_NE(menu->PopupWidget(), nullptr);
+    EXPECT_TRUE(menu->PopupWidget()->isVisible());
+    menu->PopupWidget()->hide();
+    delete menu;
+    EXPECT_EQ(Memo->PopupMenu(), nullptr);
 }
 
 } // namespace
