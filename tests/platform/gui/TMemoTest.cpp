@@ -1,7 +1,10 @@
 // The edit control on a form: the entry field's calls, events, Lines, wrap lines, drops.
 #include "platform/gui/TMemo.h"
 
+#include "platform/core/ClassRegistry.h"
+#include "platform/core/FormDataReader.h"
 #include "platform/gui/DragDrop.h"
+#include "platform/gui/FormLoader.h"
 #include "platform/gui/TApplication.h"
 #include "platform/gui/TFont.h"
 #include "platform/gui/TForm.h"
@@ -22,6 +25,27 @@
 #include <vector>
 
 namespace {
+
+// A form holding a stored memo and the pop-up menu it names.
+class TMemoForm : public TForm {
+public:
+    QX_CLASS_INFO
+    using TForm::TForm;
+    void SampleMemoOnChange(TObject* /*Sender*/) { ++Changes; }
+
+    TMemo* SampleMemo = nullptr;
+    TPopupMenu* EditPopupMenu = nullptr;
+    int Changes = 0;
+};
+
+const TClass& TMemoForm::ClassInfo() {
+    static const TClass info = TClassBuilder<TMemoForm>("TMemoForm", &TForm::ClassInfo())
+                                   .Field("SampleMemo", &TMemoForm::SampleMemo)
+                                   .Field("EditPopupMenu", &TMemoForm::EditPopupMenu)
+                                   .Handler("SampleMemoOnChange", &TMemoForm::SampleMemoOnChange)
+                                   .Build();
+    return info;
+}
 
 class MemoTest : public testing::Test {
 protected:
@@ -208,6 +232,45 @@ TEST_F(MemoTest, LinesAreCopiedWhenTheWindowGoes) {
     Memo->SetText("");
     EXPECT_EQ(Memo->Lines()->Count(), 2);
     EXPECT_EQ(Memo->Lines()->Strings(1), "two");
+}
+
+TEST_F(MemoTest, LoadsFromStoredFormData) {
+    RegisterClasses({&TMemoForm::ClassInfo(), &TMemo::ClassInfo(), &TPopupMenu::ClassInfo()});
+    const char* text = "SCU01\n"
+                       "object MemoForm: TMemoForm\n"
+                       "  object EditPopupMenu: TPopupMenu\n"
+                       "  end\n"
+                       "  object SampleMemo: TMemo\n"
+                       "    Left = 255\n"
+                       "    Bottom = 45\n"
+                       "    Width = 126\n"
+                       "    Height = 141\n"
+                       "    WordWrap = False\n"
+                       "    ScrollBars = ssBoth\n"
+                       "    BorderStyle = bsNone\n"
+                       "    ReadOnly = True\n"
+                       "    WantTabs = True\n"
+                       "    Lines = ('This is an example')\n"
+                       "    PopupMenu = EditPopupMenu\n"
+                       "    OnChange = SampleMemoOnChange\n"
+                       "  end\n"
+                       "end\n";
+    auto* form = CreateComponent<TMemoForm>(App.get());
+    LoadFormObject(*form, ReadFormData(text, "memo.form").Forms.at(0));
+    TMemo* memo = form->SampleMemo;
+    ASSERT_NE(memo, nullptr);
+    EXPECT_EQ(memo->Text(), "This is an example");
+    EXPECT_FALSE(memo->WordWrap());
+    EXPECT_EQ(memo->ScrollBars(), ssBoth);
+    EXPECT_EQ(memo->BorderStyle(), bsNone);
+    EXPECT_TRUE(memo->ReadOnly());
+    EXPECT_TRUE(memo->WantTabs());
+    EXPECT_EQ(memo->PopupMenu(), form->EditPopupMenu);
+    EXPECT_EQ(memo->Width(), 126);
+    IPT at = 0;
+    memo->SetImportExport("y", 1);
+    memo->Import(at, 1);
+    EXPECT_EQ(form->Changes, 1);
 }
 
 TEST_F(MemoTest, StoredLinesPropertyBecomesTheText) {
