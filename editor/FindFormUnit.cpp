@@ -33,6 +33,8 @@ const TClass& TFindForm::ClassInfo() {
 // A dialog freed before the program ends takes no further language change.
 TFindForm::~TFindForm() {
     DeregisterForLanguages(this);
+    if (FindForm == this)
+        FindForm = nullptr;
 }
 
 void TFindForm::FindFormOnCreate(TObject* /*Sender*/) {

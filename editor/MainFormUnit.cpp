@@ -307,6 +307,9 @@ const TClass& TMainForm::ClassInfo() {
             .Handler("EditCopyMIOnClick", &TMainForm::EditCopyMIOnClick)
             .Handler("EditPasteMIOnClick", &TMainForm::EditPasteMIOnClick)
             .Handler("EditSelectAllMIOnClick", &TMainForm::EditSelectAllMIOnClick)
+            .Handler("EditFindMIOnClick", &TMainForm::EditFindMIOnClick)
+            .Handler("EditFindAgainMIOnClick", &TMainForm::EditFindAgainMIOnClick)
+            .Handler("EditReplaceMIOnClick", &TMainForm::EditReplaceMIOnClick)
             .Handler("OptionsWrapMIOnClick", &TMainForm::OptionsWrapMIOnClick)
             .Handler("OptionsReadOnlyMIOnClick", &TMainForm::OptionsReadOnlyMIOnClick)
             .Handler("OptionsF3ExitMIOnClick", &TMainForm::OptionsF3ExitMIOnClick)
@@ -890,6 +893,8 @@ void TMainForm::MemoOnScan(TObject* /*Sender*/, TKeyCode& KeyCode) {
     } else if (KeyCode == KeyF3) {
         if (FExitOnF3)
             Close();
+        else
+            Find();
     } else if (KeyCode == KeyCtrlZ) {
         Memo->Undo();
     }
@@ -968,7 +973,7 @@ void TMainForm::OptionsReadOnlyMIOnClick(TObject* /*Sender*/) {
 }
 
 void TMainForm::EnableControls() {
-    for (TMenuItem* item : {EditCutMI, EditPasteMI, EditCutPMI, EditPastePMI})
+    for (TMenuItem* item : {EditReplaceMI, EditCutMI, EditPasteMI, EditCutPMI, EditPastePMI})
         item->SetEnabled(!FReadOnly);
 }
 

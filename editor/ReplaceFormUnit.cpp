@@ -39,6 +39,8 @@ const TClass& TReplaceForm::ClassInfo() {
 // A dialog freed before the program ends takes no further language change.
 TReplaceForm::~TReplaceForm() {
     DeregisterForLanguages(this);
+    if (ReplaceForm == this)
+        ReplaceForm = nullptr;
 }
 
 void TReplaceForm::ReplaceFormOnCreate(TObject* /*Sender*/) {

@@ -1,6 +1,7 @@
-// Shared pieces of the find and replace tests: the application, the screen, the support
-// units and the editor's stored forms for each test.
+// Shared pieces of the find and replace tests: the dialogs on their own, language files.
 #pragma once
+
+#include "EditorTestSupport.h"
 
 #include "platform/gui/TApplication.h"
 #include "platform/gui/TScreen.h"
@@ -12,7 +13,7 @@
 
 class TLanguageFile;
 
-// Makes the screen, the application object and the units the dialogs need before each test,
+// Makes the screen and the application object with the program's units before each test,
 // and frees them after it.
 class TDialogTest : public testing::Test {
 protected:
@@ -27,15 +28,12 @@ protected:
 class TTempLanguage {
 public:
     explicit TTempLanguage(const std::string& Text);
-    ~TTempLanguage();
-    TTempLanguage(const TTempLanguage&) = delete;
-    TTempLanguage& operator=(const TTempLanguage&) = delete;
 
     TLanguageFile& File() { return *FFile; }
-    std::string Written() const;
+    std::string Written() const { return ReadText(FDir.File("test.lng")); }
 
 private:
-    std::string FDir;
+    TTempDir FDir;
     std::unique_ptr<TLanguageFile> FFile;
 };
 
