@@ -43,16 +43,25 @@ bool StopsAtMatch(TReplaceCommand Command) {
     return Command == rcFindOnly || Command == rcReplaceSelectionThenFind;
 }
 
-// Holds a flag set for its lifetime and puts its old value back.
-class TFlagScope {
+// While it lives, the changes to the edit control are not reported to the main form and the
+// control does not repaint; both resume when it ends.
+class TQuietChanges {
 public:
-    explicit TFlagScope(bool& Flag) : FFlag(Flag), FOld(Flag) { FFlag = true; }
-    ~TFlagScope() { FFlag = FOld; }
-    TFlagScope(const TFlagScope&) = delete;
-    TFlagScope& operator=(const TFlagScope&) = delete;
+    TQuietChanges(TMemo& Memo, bool& SettingText)
+        : FMemo(Memo), FSettingText(SettingText), FOld(SettingText) {
+        FSettingText = true;
+        FMemo.BeginUpdate();
+    }
+    ~TQuietChanges() {
+        FMemo.EndUpdate();
+        FSettingText = FOld;
+    }
+    TQuietChanges(const TQuietChanges&) = delete;
+    TQuietChanges& operator=(const TQuietChanges&) = delete;
 
 private:
-    bool& FFlag;
+    TMemo& FMemo;
+    bool& FSettingText;
     bool FOld;
 };
 
@@ -128,7 +137,7 @@ void TMainForm::OnReplaceCommand(TObject* /*Sender*/, TReplaceCommand Command) {
 
     TReplaceRun run;
     {
-        const TFlagScope quiet(FSettingText);
+        const TQuietChanges quiet(*Memo, FSettingText);
         if (ReplacesSelectionFirst(Command) && HaveSelection() && Memo->Insert(FReplaceText))
             ++run.ReplaceCount;
         while (SearchNext(*Memo, FFindText, FFindCaseSensitive, FFindFromTop)) {

@@ -168,6 +168,19 @@ const std::array<TMainFormText, 38> Texts = {{
     {&TMainForm::PrintingPageMsg, "PrintingPageMsg", "Printing: page "},
 }};
 
+// One undo step, reported to the form as one change of the text and repainted once, however
+// many edits it takes back (a change-all's undo takes back every replacement).
+void UndoAsOneChange(TMainForm& Form) {
+    const bool settingText = Form.FSettingText;
+    Form.FSettingText = true;
+    Form.Memo->BeginUpdate();
+    const bool undone = Form.Memo->Undo();
+    Form.Memo->EndUpdate();
+    Form.FSettingText = settingText;
+    if (undone && !settingText)
+        PostMsg(&Form, WM_MEMOCHANGE);
+}
+
 } // namespace
 
 int MLMFormat(TTextFormat TextFormat) {
@@ -896,7 +909,7 @@ void TMainForm::MemoOnScan(TObject* /*Sender*/, TKeyCode& KeyCode) {
         else
             Find();
     } else if (KeyCode == KeyCtrlZ) {
-        Memo->Undo();
+        UndoAsOneChange(*this);
     }
     if (!*alive)
         return;
@@ -905,7 +918,7 @@ void TMainForm::MemoOnScan(TObject* /*Sender*/, TKeyCode& KeyCode) {
 }
 
 void TMainForm::EditUndoMIOnClick(TObject* /*Sender*/) {
-    Memo->Undo();
+    UndoAsOneChange(*this);
 }
 
 void TMainForm::EditCutMIOnClick(TObject* /*Sender*/) {

@@ -268,9 +268,12 @@ TEST_F(FindTest, OneUndoAfterChangeAllRestoresTheTextBeforeTheCommand) {
     OpenReplace("x", "yy", true);
     Press(ReplaceForm->ChangeAllButton);
     EXPECT_EQ(Memo().Text(), "Zyy1 yy2 yy3\n");
+    EXPECT_EQ(Panel(0), "Replaced 3 occurrence(s)");
     Memo().Engine().CommandBoundary();
     MainForm->EditUndoMI->Click();
     EXPECT_EQ(Memo().Text(), "Zx1 x2 x3\n");
+    ProcessMessages();
+    EXPECT_EQ(Panel(0), "");
     MainForm->EditUndoMI->Click();
     EXPECT_EQ(Memo().Text(), "x1 x2 x3\n");
 }
