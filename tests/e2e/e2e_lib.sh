@@ -1,0 +1,122 @@
+# Helpers of the end-to-end tests: a private folder, qx started on the X display that
+# xvfb-run gave, and waits that poll instead of sleeping blindly.
+set -euo pipefail
+
+QX=${QX:?the qx program}
+WORK=$(mktemp -d /tmp/qx-e2e-XXXXXX)
+mkdir -m 700 "$WORK/runtime"
+export QT_QPA_PLATFORM=xcb
+export XDG_RUNTIME_DIR=$WORK/runtime
+export USER_INI=$WORK/user.ini
+export HOME=$WORK
+QX_PID=
+
+cleanup() {
+  if [[ -n "$QX_PID" ]] && kill -0 "$QX_PID" 2>/dev/null; then
+    kill "$QX_PID" 2>/dev/null || true
+  fi
+  rm -rf "$WORK"
+}
+trap cleanup EXIT
+
+fail() {
+  echo "FAILED: $*" >&2
+  if [[ -n "${QX_E2E_SHOTS:-}" ]]; then
+    mkdir -p "$QX_E2E_SHOTS"
+    import -window root "$QX_E2E_SHOTS/failure-$(basename "$0" .sh).png" 2>/dev/null || true
+  fi
+  exit 1
+}
+
+# start_qx ARGS...: starts qx and sets WINDOW to its main window.
+start_qx() {
+  "$QX" "$@" >"$WORK/qx.log" 2>&1 &
+  QX_PID=$!
+  WINDOW=$(wait_window "^Text Editor-") || fail "no main window; log: $(cat "$WORK/qx.log")"
+  focus "$WINDOW"
+}
+
+# focus WINDOW: the pointer onto the window and the keyboard focus to it (there is no window
+# manager to do either).
+focus() {
+  xdotool mousemove --window "$1" 150 60
+  xdotool windowfocus "$1" 2>/dev/null || true
+  wait_for "window $1 has the focus" has_focus "$1"
+}
+
+# wait_window NAME: the id of the first visible window whose title matches NAME.
+wait_window() {
+  local id
+  for _ in $(seq 100); do
+    id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1 || true)
+    if [[ -n "$id" ]]; then
+      echo "$id"
+      return 0
+    fi
+    sleep 0.1
+  done
+  return 1
+}
+
+# wait_gone NAME: waits until no visible window's title matches NAME.
+wait_gone() {
+  for _ in $(seq 100); do
+    xdotool search --onlyvisible --name "$1" >/dev/null 2>&1 || return 0
+    sleep 0.1
+  done
+  fail "a window \"$1\" stays open"
+}
+
+has_focus() {
+  [[ "$(xdotool getwindowfocus 2>/dev/null)" == "$1" ]] ||
+    xdotool getwindowfocus -f 2>/dev/null | grep -qx "$1"
+}
+
+# wait_for WHAT COMMAND...: polls COMMAND for up to ten seconds.
+wait_for() {
+  local what=$1
+  shift
+  for _ in $(seq 100); do
+    "$@" && return 0
+    sleep 0.1
+  done
+  fail "$what"
+}
+
+title_is() {
+  [[ "$(xdotool getwindowname "$WINDOW" 2>/dev/null)" == "$1" ]]
+}
+
+file_is() {
+  [[ -f "$1" ]] && cmp -s "$1" <(printf '%b' "$2")
+}
+
+qx_ended() {
+  ! kill -0 "$QX_PID" 2>/dev/null
+}
+
+# wait_exit: waits for qx to end and checks that it ended well.
+wait_exit() {
+  wait_for "qx ends" qx_ended
+  local status=0
+  wait "$QX_PID" || status=$?
+  QX_PID=
+  [[ $status -eq 0 ]] || fail "qx ended with $status; log: $(cat "$WORK/qx.log")"
+}
+
+# keys KEY...: presses keys in the focused window, one after the other.
+keys() {
+  xdotool key --clearmodifiers --delay 60 "$@"
+}
+
+type_text() {
+  xdotool type --clearmodifiers --delay 40 "$1"
+}
+
+shot() {
+  if [[ -n "${QX_E2E_SHOTS:-}" ]]; then
+    mkdir -p "$QX_E2E_SHOTS"
+    sleep 0.3
+    import -window root "$QX_E2E_SHOTS/$1.png"
+  fi
+}
