@@ -53,7 +53,7 @@ void MeasureSession(TApplication& Application, double Floor, const std::vector<c
     ReplaceForm->FromTopCheckBox->SetChecked(true);
     Application.ProcessMessages();
     // The press of a button is a user input, which ends the undo step before it.
-    MainForm->Memo->Engine().CommandBoundary();
+    MainForm->Memo->ResetUndo();
     auto t = TClock::now();
     ReplaceForm->ChangeAllButton->Click();
     Application.ProcessMessages();
@@ -64,7 +64,6 @@ void MeasureSession(TApplication& Application, double Floor, const std::vector<c
                 suffix, changeAll / Floor, Wrap ? "on" : "off",
                 MainForm->StatusBar->Panels().Items(0)->Text().c_str());
 
-    MainForm->Memo->Engine().CommandBoundary();
     t = TClock::now();
     MainForm->EditUndoMIOnClick(nullptr);
     Application.ProcessMessages();

@@ -42,9 +42,7 @@ protected:
         ReplaceForm->FromTopCheckBox->SetChecked(FromTop);
         ReplaceForm->CaseSensitiveCheckBox->SetChecked(CaseSensitive);
     }
-    // Presses a dialog button; the press is a user input, which ends the undo step.
     void Press(TButton* Button) {
-        Memo().Engine().CommandBoundary();
         Button->Click();
         ProcessMessages();
     }
@@ -261,21 +259,19 @@ TEST_F(FindTest, NoMatchBoxesAreTitledAfterTheDialogOfTheCommand) {
     EXPECT_EQ(Panel(0), "Found");
 }
 
+// Opening resets the undo state, so the command is the first step; in the program every
+// user input ends a step (the end-to-end test undoes a Change All after typing).
 TEST_F(FindTest, OneUndoAfterChangeAllRestoresTheTextBeforeTheCommand) {
     StartWith("x1 x2 x3\n", 0);
-    Memo().Engine().CommandBoundary();
-    Type("Z");
     OpenReplace("x", "yy", true);
     Press(ReplaceForm->ChangeAllButton);
-    EXPECT_EQ(Memo().Text(), "Zyy1 yy2 yy3\n");
+    EXPECT_EQ(Memo().Text(), "yy1 yy2 yy3\n");
     EXPECT_EQ(Panel(0), "Replaced 3 occurrence(s)");
-    Memo().Engine().CommandBoundary();
-    MainForm->EditUndoMI->Click();
-    EXPECT_EQ(Memo().Text(), "Zx1 x2 x3\n");
-    ProcessMessages();
-    EXPECT_EQ(Panel(0), "");
     MainForm->EditUndoMI->Click();
     EXPECT_EQ(Memo().Text(), "x1 x2 x3\n");
+    ProcessMessages();
+    EXPECT_EQ(Panel(0), "");
+    EXPECT_FALSE(Memo().Undo());
 }
 
 TEST_F(FindTest, InAReadOnlyDocumentTheReplaceCommandsOnlyFind) {
