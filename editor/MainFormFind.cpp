@@ -73,8 +73,10 @@ void TMainForm::EditFindMIOnClick(TObject* /*Sender*/) {
     FindForm->OnFindClicked = [this](TObject* Sender) { OnFindCommand(Sender); };
     FindForm->FromTopCheckBox->SetChecked(false);
     SelectNone();
-    FindForm->Show();
+    // Owned by the main window's frame before it shows, so that the window system keeps it
+    // above the main window and has it follow.
     FindForm->SetOwnerFrame(this);
+    FindForm->Show();
 }
 
 void TMainForm::EditFindAgainMIOnClick(TObject* Sender) {
@@ -121,8 +123,10 @@ void TMainForm::EditReplaceMIOnClick(TObject* /*Sender*/) {
         OnReplaceCommand(Sender, Command);
     };
     SelectNone();
-    ReplaceForm->Show();
+    // Owned by the main window's frame before it shows, so that the window system keeps it
+    // above the main window and has it follow.
     ReplaceForm->SetOwnerFrame(this);
+    ReplaceForm->Show();
 }
 
 // An insert that the edit control refuses (a read-only document) is not counted and ends

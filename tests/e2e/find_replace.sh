@@ -3,12 +3,22 @@
 # and Change All replace every match; one Ctrl+Z takes the whole Change All back.
 source "$(dirname "$0")/e2e_lib.sh"
 
+# owned_by_main DIALOG: the dialog's frame is transient for the main window, so it stays above
+# it and follows it; checked where xprop is at hand.
+owned_by_main() {
+  command -v xprop >/dev/null || return 0
+  local owner
+  owner=$(xprop -id "$1" WM_TRANSIENT_FOR | sed -n 's/.*window id # //p')
+  [[ -n "$owner" ]] && (( owner == WINDOW ))
+}
+
 file=$WORK/find.txt
 printf 'alpha beta gamma beta\r\n' >"$file"
 start_qx "$file"
 keys ctrl+f
 dialog=$(wait_window "^Find Text$") || fail "no find dialog"
 focus "$dialog"
+owned_by_main "$dialog" || fail "the find dialog is not owned by the main window"
 type_text "beta"
 keys Return
 shot find-dialog
@@ -22,6 +32,7 @@ wait_for "the match was selected and typed over" file_is "$file" 'alpha X gamma 
 keys ctrl+r
 dialog=$(wait_window "^Replace Text$") || fail "no replace dialog"
 focus "$dialog"
+owned_by_main "$dialog" || fail "the replace dialog is not owned by the main window"
 keys ctrl+a
 type_text "a"
 keys Tab

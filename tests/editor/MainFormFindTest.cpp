@@ -314,4 +314,13 @@ TEST_F(FindTest, TheSettingsKeepTheTextsAndTheCaseOption) {
     EXPECT_TRUE(FindForm->CaseSensitiveCheckBox->Checked());
 }
 
+TEST_F(FindTest, TextsLongerThanAShortStringAreCut) {
+    StartWith(std::string(300, 'a') + "\n", 0);
+    OpenReplace(std::string(300, 'a'), std::string(300, 'b'));
+    Press(ReplaceForm->ChangeButton);
+    EXPECT_EQ(MainForm->FFindText, std::string(255, 'a'));
+    EXPECT_EQ(MainForm->FReplaceText, std::string(255, 'b'));
+    EXPECT_EQ(Selected(), TSel(0, 255));
+}
+
 } // namespace
