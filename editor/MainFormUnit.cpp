@@ -103,6 +103,15 @@ const char* NextChar(const char* P, const char* End) {
     return P + length;
 }
 
+// True when the walk of a chunk that begins at Start always stops at P: P holds neither a
+// UTF-8 continuation byte nor the LF of a CR LF.
+bool WalkStopsAt(const char* Start, const char* P) {
+    const auto byte = static_cast<unsigned char>(*P);
+    if (byte >= 0x80 && byte <= 0xBF)
+        return false;
+    return !(byte == LF && P > Start && P[-1] == CR);
+}
+
 // The editor font before the settings are read: System VIO, else Courier, at 10 points,
 // else the system's default font.
 TFont* DefaultEditorFont() {
@@ -216,8 +225,18 @@ TCommandLine ParseCommandLine(const std::vector<std::string>& Args) {
 }
 
 std::size_t ImportChunkLength(const char* Start, const char* End) {
-    const char* limit = Start + std::min<std::size_t>(ImportChunkSize, End - Start);
-    const char* p = Start;
+    const auto available = static_cast<std::size_t>(End - Start);
+    if (available <= ImportChunkSize)
+        return available;
+    const char* limit = Start + ImportChunkSize;
+    // The walk of a chunk stops at every byte that is neither a continuation byte nor the LF
+    // of a CR LF, so it may start at the last such byte before the limit instead of at the
+    // chunk's start. Without one in the last eight bytes no character reaches over the limit.
+    const char* p = limit;
+    while (p > limit - 8 && !WalkStopsAt(Start, p))
+        --p;
+    if (!WalkStopsAt(Start, p))
+        return ImportChunkSize;
     while (p < limit) {
         if (*p == CR) {
             ++p;

@@ -15,10 +15,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -125,6 +127,55 @@ TEST(ImportChunkTest, ChunksCoverEveryByteOnce) {
     }
     EXPECT_EQ(pos, text.size());
     EXPECT_GE(chunks, 5);
+}
+
+namespace {
+
+// The chunk end by walking every character from the chunk's start.
+std::size_t WalkedChunkLength(const char* Start, const char* End) {
+    const char* limit = Start + std::min<std::size_t>(65280, End - Start);
+    const char* p = Start;
+    while (p < limit) {
+        const auto byte = static_cast<unsigned char>(*p);
+        if (byte == '\r') {
+            ++p;
+            if (p < End && *p == '\n')
+                ++p;
+            continue;
+        }
+        std::size_t length = 1;
+        if (byte >= 0xC2 && byte <= 0xDF)
+            length = 2;
+        else if (byte >= 0xE0 && byte <= 0xEF)
+            length = 3;
+        else if (byte >= 0xF0 && byte <= 0xF4)
+            length = 4;
+        bool whole = static_cast<std::size_t>(End - p) >= length;
+        for (std::size_t i = 1; whole && i < length; ++i)
+            whole = (static_cast<unsigned char>(p[i]) & 0xC0) == 0x80;
+        p += whole ? length : 1;
+    }
+    return static_cast<std::size_t>(p - Start);
+}
+
+} // namespace
+
+// Random bytes rich in line ends, lead and continuation bytes, cut at every offset near
+// the chunk's limit: the chunk ends where a walk over every character ends.
+TEST(ImportChunkTest, ChunksEndWhereAWalkOverEveryCharacterEnds) {
+    const unsigned char alphabet[] = {'a',  '\r', '\n', 0x80, 0x82, 0xBF,
+                                      0xC3, 0xE2, 0xF0, 0xF4, 0xC0, 0xFF};
+    std::mt19937 rng(3);
+    for (int round = 0; round < 60; ++round) {
+        std::string text(65300, 'a');
+        for (std::size_t i = 65260; i < text.size(); ++i)
+            text[i] = static_cast<char>(alphabet[rng() % sizeof alphabet]);
+        for (std::size_t cut = 65270; cut <= text.size(); ++cut) {
+            const char* end = text.data() + cut;
+            ASSERT_EQ(ImportChunkLength(text.data(), end), WalkedChunkLength(text.data(), end))
+                << "round " << round << ", cut " << cut;
+        }
+    }
 }
 
 TEST(IniFilePathTest, FollowsUserIniElseTheProgramFolder) {
