@@ -9,6 +9,7 @@
 #include "support/CustomMemo.h"
 #include "support/QVKDialogs.h"
 
+#include <cstdint>
 #include <string>
 
 namespace {
@@ -31,7 +32,7 @@ bool SearchNext(TMemo& Memo, const std::string& FindText, bool CaseSensitive, bo
 
 // What one replace command did.
 struct TReplaceRun {
-    int ReplaceCount = 0;
+    std::int64_t ReplaceCount = 0;
     bool MatchFound = false;
 };
 
