@@ -1,4 +1,5 @@
 // The edit engine's benchmark: each figure against the floor of reading and indexing a file.
+#include "ChangeAllFigures.h"
 #include "ViewFigures.h"
 #include "platform/mle/TMleEngine.h"
 #include "platform/mle/TMleLayout.h"
@@ -354,6 +355,7 @@ int main() {
                 static_cast<long long>(displayLines));
 
     PrintViewFigures(floor, text, longLine);
+    PrintChangeAllFigures(floor, text, Needle, Thread);
 
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);

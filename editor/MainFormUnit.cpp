@@ -193,6 +193,19 @@ const std::array<TMainFormText, 38> Texts = {{
     {&TMainForm::PrintingPageMsg, "PrintingPageMsg", "Printing: page "},
 }};
 
+// One undo step, reported to the form as one change of the text and repainted once, however
+// many edits it takes back (a change-all's undo takes back every replacement).
+void UndoAsOneChange(TMainForm& Form) {
+    const bool settingText = Form.FSettingText;
+    Form.FSettingText = true;
+    Form.Memo->BeginUpdate();
+    const bool undone = Form.Memo->Undo();
+    Form.Memo->EndUpdate();
+    Form.FSettingText = settingText;
+    if (undone && !settingText)
+        PostMsg(&Form, WM_MEMOCHANGE);
+}
+
 } // namespace
 
 int MLMFormat(TTextFormat TextFormat) {
@@ -342,6 +355,9 @@ const TClass& TMainForm::ClassInfo() {
             .Handler("EditCopyMIOnClick", &TMainForm::EditCopyMIOnClick)
             .Handler("EditPasteMIOnClick", &TMainForm::EditPasteMIOnClick)
             .Handler("EditSelectAllMIOnClick", &TMainForm::EditSelectAllMIOnClick)
+            .Handler("EditFindMIOnClick", &TMainForm::EditFindMIOnClick)
+            .Handler("EditFindAgainMIOnClick", &TMainForm::EditFindAgainMIOnClick)
+            .Handler("EditReplaceMIOnClick", &TMainForm::EditReplaceMIOnClick)
             .Handler("OptionsWrapMIOnClick", &TMainForm::OptionsWrapMIOnClick)
             .Handler("OptionsReadOnlyMIOnClick", &TMainForm::OptionsReadOnlyMIOnClick)
             .Handler("OptionsF3ExitMIOnClick", &TMainForm::OptionsF3ExitMIOnClick)
@@ -926,8 +942,10 @@ void TMainForm::MemoOnScan(TObject* /*Sender*/, TKeyCode& KeyCode) {
     } else if (KeyCode == KeyF3) {
         if (FExitOnF3)
             Close();
+        else
+            Find();
     } else if (KeyCode == KeyCtrlZ) {
-        Memo->Undo();
+        UndoAsOneChange(*this);
     }
     if (!*alive)
         return;
@@ -936,7 +954,7 @@ void TMainForm::MemoOnScan(TObject* /*Sender*/, TKeyCode& KeyCode) {
 }
 
 void TMainForm::EditUndoMIOnClick(TObject* /*Sender*/) {
-    Memo->Undo();
+    UndoAsOneChange(*this);
 }
 
 void TMainForm::EditCutMIOnClick(TObject* /*Sender*/) {
@@ -1004,7 +1022,7 @@ void TMainForm::OptionsReadOnlyMIOnClick(TObject* /*Sender*/) {
 }
 
 void TMainForm::EnableControls() {
-    for (TMenuItem* item : {EditCutMI, EditPasteMI, EditCutPMI, EditPastePMI})
+    for (TMenuItem* item : {EditReplaceMI, EditCutMI, EditPasteMI, EditCutPMI, EditPastePMI})
         item->SetEnabled(!FReadOnly);
 }
 

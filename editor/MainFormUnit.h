@@ -26,6 +26,7 @@ class TStatusBar;
 class TSystemOpenDialog;
 class TSystemSaveDialog;
 class TTimer;
+enum TReplaceCommand : std::int32_t;
 
 // The line-end form of a document.
 enum TTextFormat : std::int32_t {
@@ -137,6 +138,17 @@ public:
     void SetReadOnly(bool Value);
     void EnableControls();
     void SetExitOnF3(bool Value);
+
+    // Find, find again and replace (MainFormFind.cpp).
+    void EditFindMIOnClick(TObject* Sender);
+    void EditFindAgainMIOnClick(TObject* Sender);
+    void OnFindCommand(TObject* Sender);
+    // One search from the cursor, or from the top once when FFindFromTop is set.
+    void Find();
+    void SelectNone();
+    bool HaveSelection() const;
+    void EditReplaceMIOnClick(TObject* Sender);
+    void OnReplaceCommand(TObject* Sender, TReplaceCommand Command);
 
     // The form's language callback: the texts from Language, or reported to it.
     void OnLanguageEvent(TLanguageFile* Language, bool Apply);

@@ -1,8 +1,10 @@
 // The program's start-up and shut-down steps that the main program runs in order.
 #include "editor/ProgramStart.h"
 
+#include "editor/FindFormUnit.h"
 #include "editor/LargeFileWarningFormUnit.h"
 #include "editor/MainFormUnit.h"
+#include "editor/ReplaceFormUnit.h"
 #include "editor/SaveQueryFormUnit.h"
 #include "platform/gui/TApplication.h"
 #include "support/ControlsUtility.h"
@@ -14,9 +16,11 @@
 #include "support/SystemIconUnit.h"
 
 void RegisterAutomaticForms() {
+    RegisterAutoForm(FindForm);
     RegisterAutoForm(SaveQueryForm);
     RegisterAutoForm(LargeFileWarningForm);
     RegisterAutoForm(MainForm);
+    RegisterAutoForm(ReplaceForm);
 }
 
 void InitProgramUnits() {
@@ -26,7 +30,9 @@ void InitProgramUnits() {
     InitQVKMessageForm();
     InitControlsUtility();
     InitQVKDialogs();
+    InitReplaceFormUnit();
     InitSaveQueryFormUnit();
+    InitFindFormUnit();
     InitLargeFileWarningFormUnit();
     InitMainFormUnit();
 }

@@ -269,7 +269,9 @@ void TForm::SetBorderIcons(TBorderIcons Value) {
 void TForm::ApplyWindowFlags() {
     if (FWindow == nullptr)
         return;
-    Qt::WindowFlags flags = Qt::Window;
+    // A window owned by another form's frame is a dialog to the window system, which then
+    // keeps it above its owner.
+    Qt::WindowFlags flags = FOwnerFrame != nullptr ? Qt::Dialog : Qt::Window;
     if (FBorderStyle == bsNone) {
         flags |= Qt::FramelessWindowHint;
     } else {

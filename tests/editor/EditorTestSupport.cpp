@@ -2,9 +2,11 @@
 #include "EditorTestSupport.h"
 
 #include "RegisterEditorForms.h"
+#include "editor/FindFormUnit.h"
 #include "editor/LargeFileWarningFormUnit.h"
 #include "editor/MainFormUnit.h"
 #include "editor/ProgramStart.h"
+#include "editor/ReplaceFormUnit.h"
 #include "editor/SaveQueryFormUnit.h"
 #include "platform/core/ParamStr.h"
 #include "platform/gui/FileDialogs.h"
@@ -145,8 +147,10 @@ void EditorTest::Start(const std::vector<std::string>& Args) {
     params.insert(params.end(), Args.begin(), Args.end());
     SetParams(params);
     App->CreateForm(MainForm);
+    App->CreateForm(FindForm);
     App->CreateForm(SaveQueryForm);
     App->CreateForm(LargeFileWarningForm);
+    App->CreateForm(ReplaceForm);
     MainForm->Show();
     ProcessMessages();
 }

@@ -2,8 +2,10 @@
 #include "editor/MainFormUnit.h"
 
 #include "EditorTestSupport.h"
+#include "editor/FindFormUnit.h"
 #include "editor/LargeFileWarningFormUnit.h"
 #include "editor/ProgramStart.h"
+#include "editor/ReplaceFormUnit.h"
 #include "editor/SaveQueryFormUnit.h"
 #include "platform/core/ParamStr.h"
 #include "platform/core/TList.h"
@@ -55,8 +57,7 @@ TEST_F(EditorTest, StartsWithAnEmptyUntitledDocument) {
     EXPECT_FALSE(MainForm->OptionsF3FindAgainMI->Checked());
     EXPECT_TRUE(MainForm->Memo->Focused() || !MainForm->Memo->HandleAllocated());
     for (TMenuItem* later :
-         {MainForm->FileAutosaveMI, MainForm->FilePrintMI, MainForm->EditFindMI,
-          MainForm->EditFindAgainMI, MainForm->EditReplaceMI, MainForm->OptionsFontMI,
+         {MainForm->FileAutosaveMI, MainForm->FilePrintMI, MainForm->OptionsFontMI,
           MainForm->OptionsColorsMI, MainForm->HelpContentsMI, MainForm->HelpKeysMI,
           MainForm->HelpProductInformationMI}) {
         EXPECT_FALSE(later->Enabled()) << later->Name();
@@ -70,7 +71,9 @@ TEST_F(EditorTest, RunCreatesTheFormsInOrderWithTheCurrentLanguage) {
     WriteText(Dir.File("qx_xx.lng"), "MainForm.AppTitle \"Editor\"\n"
                                      "MainForm.Usage \"Aufruf\"\n"
                                      "SaveQueryForm.SaveButton.Caption \"~Sichern\"\n"
-                                     "LargeFileWarningForm.Caption \"Grosse Datei\"\n");
+                                     "LargeFileWarningForm.Caption \"Grosse Datei\"\n"
+                                     "FindForm.OKButton.Caption \"~Suchen\"\n"
+                                     "ReplaceForm.Caption \"Ersetzen\"\n");
     const TEnvGuard lang("LANG", "xx");
     const TEnvGuard path("ULSPATH", Dir.Path().c_str());
     SetParams({"qx", "/h"});
@@ -80,10 +83,12 @@ TEST_F(EditorTest, RunCreatesTheFormsInOrderWithTheCurrentLanguage) {
     EXPECT_EQ(MainForm->AppTitle, "Editor");
     std::vector<int> order;
     Modal.Then([&](TComponent*) {
-        order = {CallbackIndex(MainForm), CallbackIndex(SaveQueryForm),
-                 CallbackIndex(LargeFileWarningForm)};
+        order = {CallbackIndex(MainForm), CallbackIndex(FindForm), CallbackIndex(SaveQueryForm),
+                 CallbackIndex(LargeFileWarningForm), CallbackIndex(ReplaceForm)};
         EXPECT_EQ(SaveQueryForm->SaveButton->Caption(), "~Sichern");
         EXPECT_EQ(LargeFileWarningForm->Caption(), "Grosse Datei");
+        EXPECT_EQ(FindForm->OKButton->Caption(), "~Suchen");
+        EXPECT_EQ(ReplaceForm->Caption(), "Ersetzen");
         MainForm->Close();
         return cmOK;
     });
@@ -92,10 +97,10 @@ TEST_F(EditorTest, RunCreatesTheFormsInOrderWithTheCurrentLanguage) {
     EXPECT_EQ(Modal.Shown()[0].Caption, "Aufruf");
     EXPECT_EQ(Modal.Shown()[0].Text, "Usage: qx [/read] [<filename>]\r\n  /read: set read-only\r\n"
                                      "\r\nDisplays or edits text files");
-    ASSERT_EQ(order.size(), 3u);
+    ASSERT_EQ(order.size(), 5u);
     EXPECT_GE(order[0], 0);
-    EXPECT_LT(order[0], order[1]);
-    EXPECT_LT(order[1], order[2]);
+    for (std::size_t i = 1; i < order.size(); ++i)
+        EXPECT_LT(order[i - 1], order[i]) << i;
     EXPECT_TRUE(fs::exists(Dir.File("qx.ini"))) << "closing writes the settings";
 }
 

@@ -204,7 +204,10 @@ TEST_F(WindowTest, F3WithTheFindActionDoesNotClose) {
     EXPECT_FALSE(MainForm->OptionsF3ExitMI->Checked());
     EXPECT_TRUE(MainForm->OptionsF3FindAgainMI->Checked());
     Type("text");
+    Modal.ThenResult(cmOK);
     Scan(KeyF3);
+    ASSERT_EQ(Modal.Shown().size(), 1u);
+    EXPECT_EQ(Modal.Shown()[0].Caption, "Find Text") << "no find text yet: no match";
     EXPECT_FALSE(App->Terminated());
     EXPECT_EQ(Text(), "text");
     MainForm->OptionsF3ExitMIOnClick(MainForm->OptionsF3ExitMI);

@@ -163,7 +163,8 @@ bool IsPng(const std::vector<std::uint8_t>& Data) {
 } // namespace
 
 TEST(StoredFormsTest, EachFormReadsAndWritesBackUnchanged) {
-    for (const char* name : {"MainForm", "SaveQueryForm", "LargeFileWarningForm"}) {
+    for (const char* name :
+         {"MainForm", "SaveQueryForm", "LargeFileWarningForm", "FindForm", "ReplaceForm"}) {
         SCOPED_TRACE(name);
         const std::string text = FormText(name);
         ASSERT_FALSE(text.empty());
@@ -172,7 +173,8 @@ TEST(StoredFormsTest, EachFormReadsAndWritesBackUnchanged) {
 }
 
 TEST(StoredFormsTest, EachFormCarriesAPngIcon) {
-    for (const char* name : {"MainForm", "SaveQueryForm", "LargeFileWarningForm"}) {
+    for (const char* name :
+         {"MainForm", "SaveQueryForm", "LargeFileWarningForm", "FindForm", "ReplaceForm"}) {
         SCOPED_TRACE(name);
         const TFormObject form = ReadForm(name);
         ASSERT_EQ(form.Resources.size(), 1u);
@@ -363,4 +365,144 @@ TEST(StoredFormsTest, LargeFileWarningFormHoldsItsControls) {
                    "TLabel",
                    "This file is larger than 1MB. It may take a long time to load. Continue?",
                    {{"Bottom", 65}, {"Width", 301}, {"Height", 46}}}});
+}
+
+// Identifier values (colours, handlers, references) of one component, by property.
+void ExpectIdents(const TFormObject& Form, const std::string& Name,
+                  const std::map<std::string, std::string>& Idents) {
+    const TFormObject& c = Child(Form, Name);
+    SCOPED_TRACE(Name);
+    for (const auto& [prop, value] : Idents)
+        EXPECT_EQ(IdentProp(c, prop), value) << prop;
+}
+
+void ExpectModelessDialogFrame(const TFormObject& Form, const std::string& Caption, int Width,
+                               int Height, int HelpContext) {
+    const std::string name = Form.Name;
+    EXPECT_EQ(Form.ClassName, "T" + name);
+    EXPECT_EQ(StrProp(Form, "Caption"), Caption);
+    EXPECT_EQ(IdentProp(Form, "BorderStyle"), "bsDialog");
+    EXPECT_EQ(Prop(Form, "BorderIcons")->AsSet(), std::vector<std::string>{"biSystemMenu"});
+    EXPECT_EQ(IntProp(Form, "ClientWidth"), Width);
+    EXPECT_EQ(IntProp(Form, "ClientHeight"), Height);
+    EXPECT_EQ(IdentProp(Form, "Position"), "poScreenCenter");
+    EXPECT_EQ(IntProp(Form, "HelpContext"), HelpContext);
+    for (const char* event : {"OnCreate", "OnSetupShow", "OnShow"})
+        EXPECT_EQ(IdentProp(Form, event), name + event);
+}
+
+TEST(StoredFormsTest, FindFormHoldsItsControls) {
+    const TFormObject form = ReadForm("FindForm");
+    ExpectModelessDialogFrame(form, "Find Text", 294, 131, 2);
+    ExpectDialog(
+        form,
+        {{"OKButton",
+          "TButton",
+          "~Find",
+          {{"Command", 0x8032},
+           {"ModalResult", 0x8032},
+           {"TabOrder", 3},
+           {"Left", 5},
+           {"Bottom", 5},
+           {"Width", 91}}},
+         {"CancelButton",
+          "TButton",
+          "Cancel",
+          {{"Command", 0x8033},
+           {"ModalResult", 0x8033},
+           {"TabOrder", 4},
+           {"Left", 100},
+           {"Bottom", 5},
+           {"Width", 91}}},
+         {"TextToFindEdit",
+          "TEdit",
+          "",
+          {{"TabOrder", 0}, {"Left", 80}, {"Bottom", 100}, {"Width", 206}, {"Height", 22}}},
+         {"CaseSensitiveCheckBox",
+          "TCheckBox",
+          "~Case sensitive",
+          {{"TabOrder", 1}, {"Left", 80}, {"Bottom", 70}, {"Width", 206}}},
+         {"HelpButton",
+          "TButton",
+          "~Help",
+          {{"Command", 0x8034}, {"TabOrder", 5}, {"Left", 195}, {"Bottom", 5}, {"Width", 91}}},
+         {"FromTopCheckBox",
+          "TCheckBox",
+          "From ~top",
+          {{"TabOrder", 2}, {"Left", 80}, {"Bottom", 45}, {"Width", 206}}},
+         {"TextToFindLabel",
+          "TLabel",
+          "F~ind:",
+          {{"Left", 5}, {"Bottom", 105}, {"Width", 31}, {"Height", 16}}}});
+    EXPECT_TRUE(Prop(Child(form, "OKButton"), "Default")->AsBoolean());
+    EXPECT_TRUE(Prop(Child(form, "CancelButton"), "Cancel")->AsBoolean());
+    EXPECT_TRUE(Prop(Child(form, "TextToFindLabel"), "AutoSize")->AsBoolean());
+    ExpectIdents(form, "OKButton", {{"OnClick", "OKButtonOnClick"}});
+    ExpectIdents(form, "CancelButton", {{"OnClick", "CancelButtonOnClick"}});
+    ExpectIdents(form, "CaseSensitiveCheckBox", {{"Color", "clDlgWindow"}});
+    ExpectIdents(form, "FromTopCheckBox", {{"Color", "clDlgWindow"}});
+    ExpectIdents(form, "TextToFindLabel", {{"FocusControl", "TextToFindEdit"}});
+}
+
+TEST(StoredFormsTest, ReplaceFormHoldsItsControls) {
+    const TFormObject form = ReadForm("ReplaceForm");
+    ExpectModelessDialogFrame(form, "Replace Text", 460, 143, 3);
+    ExpectDialog(
+        form, {{"TextToFindEdit",
+                "TEdit",
+                "",
+                {{"TabOrder", 0}, {"Left", 150}, {"Bottom", 110}, {"Width", 301}, {"Height", 22}}},
+               {"CaseSensitiveCheckBox",
+                "TCheckBox",
+                "~Case sensitive",
+                {{"TabOrder", 2}, {"Left", 5}, {"Bottom", 45}, {"Width", 206}}},
+               {"ReplaceTextEdit",
+                "TEdit",
+                "",
+                {{"TabOrder", 1}, {"Left", 150}, {"Bottom", 75}, {"Width", 301}, {"Height", 22}}},
+               {"FromTopCheckBox",
+                "TCheckBox",
+                "From ~top",
+                {{"TabOrder", 3}, {"Left", 220}, {"Bottom", 45}, {"Width", 231}}},
+               {"FindButton",
+                "TButton",
+                "~Find",
+                {{"TabOrder", 4}, {"Left", 5}, {"Bottom", 5}, {"Width", 0}}},
+               {"ChangeButton",
+                "TButton",
+                "C~hange",
+                {{"TabOrder", 5}, {"Left", 90}, {"Bottom", 5}, {"Width", 0}}},
+               {"ChangeAllButton",
+                "TButton",
+                "Change ~All",
+                {{"TabOrder", 6}, {"Left", 175}, {"Bottom", 5}, {"Width", 111}}},
+               {"CancelButton",
+                "TButton",
+                "Cancel",
+                {{"TabOrder", 7}, {"Left", 290}, {"Bottom", 5}, {"ModalResult", 0}}},
+               {"HelpButton",
+                "TButton",
+                "Help",
+                {{"Command", 0x8034}, {"TabOrder", 8}, {"Left", 375}, {"Bottom", 5}}},
+               {"ReplaceTextLabel",
+                "TLabel",
+                "~Replace with:",
+                {{"Left", 5}, {"Bottom", 75}, {"Width", 86}, {"Height", 16}}},
+               {"TextToFindLabel",
+                "TLabel",
+                "F~ind:",
+                {{"Left", 5}, {"Bottom", 110}, {"Width", 31}, {"Height", 16}}}});
+    EXPECT_TRUE(Prop(Child(form, "FindButton"), "Default")->AsBoolean());
+    EXPECT_TRUE(Prop(Child(form, "CancelButton"), "Cancel")->AsBoolean());
+    ExpectIdents(form, "FindButton", {{"OnClick", "FindButtonOnClick"}});
+    ExpectIdents(form, "ChangeButton", {{"OnClick", "ChangeButtonOnClick"}});
+    ExpectIdents(form, "ChangeAllButton", {{"OnClick", "ChangeAllButtonOnClick"}});
+    ExpectIdents(form, "CancelButton", {{"OnClick", "CancelButton2OnClick"}});
+    ExpectIdents(form, "HelpButton", {{"OnClick", ""}});
+    ExpectIdents(form, "CaseSensitiveCheckBox", {{"Color", "clDlgWindow"}});
+    ExpectIdents(form, "FromTopCheckBox", {{"Color", "clDlgWindow"}});
+    ExpectIdents(form, "ReplaceTextLabel", {{"FocusControl", "ReplaceTextEdit"}});
+    ExpectIdents(form, "TextToFindLabel", {{"FocusControl", "TextToFindEdit"}});
+    for (const char* name : {"ReplaceTextLabel", "TextToFindLabel"})
+        EXPECT_TRUE(Prop(Child(form, name), "AutoSize")->AsBoolean()) << name;
 }

@@ -227,6 +227,8 @@ TEST_F(FormTest, ModelessFormStaysAboveItsOwnerFrame) {
     Form->Show();
     ASSERT_NE(Form->Widget()->windowHandle(), nullptr);
     EXPECT_EQ(Form->Widget()->windowHandle()->transientParent(), owner->Widget()->windowHandle());
+    // X11 window managers keep only dialogs above the window they are transient for.
+    EXPECT_EQ(Form->Widget()->windowHandle()->type(), Qt::Dialog);
 }
 
 TEST_F(FormTest, ButtonResultOnAModelessFormKeepsItOpen) {
