@@ -1,0 +1,130 @@
+// The application object over Qt's event loop: forms, the loop, hints, help and the report
+// of exceptions from handlers.
+#include "platform/gui/TApplication.h"
+
+#include "platform/core/Exception.h"
+#include "platform/gui/ExceptionDialog.h"
+#include "platform/gui/StoredForms.h"
+#include "platform/gui/TForm.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <algorithm>
+#include <utility>
+
+TApplication* Application = nullptr;
+
+namespace {
+
+std::vector<std::function<void(TApplication&)>>& AutoForms() {
+    static std::vector<std::function<void(TApplication&)>> makers;
+    return makers;
+}
+
+} // namespace
+
+void RegisterAutoFormMaker(std::function<void(TApplication&)> Maker) {
+    AutoForms().push_back(std::move(Maker));
+}
+
+void CallGuarded(const std::function<void()>& Action) {
+    try {
+        Action();
+    } catch (const std::exception& e) {
+        if (Application != nullptr)
+            Application->HandleException(e);
+    }
+}
+
+const TClass& TApplication::ClassInfo() {
+    static const TClass info =
+        TClassBuilder<TApplication>("TApplication", &TComponent::ClassInfo()).Build();
+    return info;
+}
+
+TApplication::TApplication(TComponent* AOwner) : TComponent(AOwner) {
+    Application = this;
+}
+
+TApplication::~TApplication() {
+    Terminate();
+    while (ComponentCount() > 0)
+        delete Components(ComponentCount() - 1);
+    if (Application == this)
+        Application = nullptr;
+}
+
+void TApplication::FormMade(TForm* Form) {
+    if (FMainForm == nullptr)
+        FMainForm = Form;
+    LoadStoredForm(*Form);
+    Form->DoCreate();
+}
+
+void TApplication::Run() {
+    std::vector<std::function<void(TApplication&)>> makers = std::exchange(AutoForms(), {});
+    for (const auto& make : makers)
+        make(*this);
+    if (FMainForm == nullptr || FTerminated)
+        return;
+    CallGuarded([this]() { FMainForm->Show(); });
+    if (FTerminated)
+        return;
+    QEventLoop loop;
+    FLoop = &loop;
+    loop.exec();
+    FLoop = nullptr;
+}
+
+void TApplication::Terminate() {
+    FTerminated = true;
+    if (FLoop != nullptr)
+        FLoop->quit();
+    for (QEventLoop* loop : FModalLoops)
+        loop->quit();
+}
+
+void TApplication::EnterModalLoop(QEventLoop* Loop) {
+    FModalLoops.push_back(Loop);
+}
+
+void TApplication::LeaveModalLoop(QEventLoop* Loop) {
+    std::erase(FModalLoops, Loop);
+}
+
+void TApplication::ProcessMessages() {
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void TApplication::SetHint(const std::string& Value) {
+    if (Value == FHint)
+        return;
+    FHint = Value;
+    if (OnHint)
+        CallGuarded([this]() { OnHint(this); });
+}
+
+void TApplication::HelpContents() {
+    Help(0);
+}
+
+void TApplication::Help(int Panel) {
+    if (OnHelp)
+        OnHelp(this, Panel);
+}
+
+void TApplication::HandleException(const std::exception& E) {
+    if (FReporting)
+        return;
+    FReporting = true;
+    try {
+        auto* box = CreateComponent<TExceptionDialog>(nullptr);
+        box->SetMessage(E.what());
+        box->ShowModal();
+        delete box;
+    } catch (const std::exception&) {
+    }
+    FReporting = false;
+}

@@ -1,0 +1,606 @@
+// Controls: the parent tree, PM geometry over Qt widgets, alignment, events and messages.
+#include "platform/gui/TControl.h"
+
+#include "platform/gui/ColorIdents.h"
+#include "platform/gui/QtControl.h"
+#include "platform/gui/QtConvert.h"
+#include "platform/gui/TApplication.h"
+#include "platform/gui/TCanvas.h"
+#include "platform/gui/TFont.h"
+#include "platform/gui/TForm.h"
+#include "platform/gui/TScreen.h"
+
+#include <QImage>
+#include <QWidget>
+#include <algorithm>
+#include <array>
+
+namespace {
+
+constexpr std::array<TEnumIdent<TAlign>, 6> kAlignIdents{{{alNone, "alNone"},
+                                                          {alTop, "alTop"},
+                                                          {alBottom, "alBottom"},
+                                                          {alLeft, "alLeft"},
+                                                          {alRight, "alRight"},
+                                                          {alClient, "alClient"}}};
+
+TRect Union(const TRect& A, const TRect& B) {
+    if (A.IsEmpty())
+        return B;
+    if (B.IsEmpty())
+        return A;
+    return Rect(std::min(A.Left, B.Left), std::min(A.Bottom, B.Bottom), std::max(A.Right, B.Right),
+                std::max(A.Top, B.Top));
+}
+
+TRect Intersect(const TRect& A, const TRect& B) {
+    return Rect(std::max(A.Left, B.Left), std::max(A.Bottom, B.Bottom), std::min(A.Right, B.Right),
+                std::min(A.Top, B.Top));
+}
+
+TFormFont StoredFont(const TFont* Font) {
+    if (Font == nullptr)
+        return {};
+    return TFormFont{Font->Name(), Font->PointSize()};
+}
+
+// A stored font the system lacks leaves the control with its parent's font.
+TFont* FontFromStored(const TFormFont& Font) {
+    if (Screen == nullptr)
+        return nullptr;
+    return Screen->GetFontFromPointSize(Font.Face, Font.PointSize);
+}
+
+bool IsPaintWidget(QWidget* Widget) {
+    return dynamic_cast<TControlWidget*>(Widget) != nullptr;
+}
+
+} // namespace
+
+const TClass& TControl::ClassInfo() {
+    static const TClass info =
+        TClassBuilder<TControl>("TControl", &TComponent::ClassInfo())
+            .Property("Left", &TControl::Left, &TControl::SetLeft)
+            .Property("Bottom", &TControl::Bottom, &TControl::SetBottom)
+            .Property("Width", &TControl::Width, &TControl::SetWidth)
+            .Property("Height", &TControl::Height, &TControl::SetHeight)
+            .EnumProperty("Align", &TControl::Align, &TControl::SetAlign, kAlignIdents)
+            .Property("Visible", &TControl::Visible, &TControl::SetVisible)
+            .Property("Enabled", &TControl::Enabled, &TControl::SetEnabled)
+            .ColorProperty("Color", &TControl::Color, &TControl::SetColor, ColorIdents())
+            .Property("ParentColor", &TControl::ParentColor, &TControl::SetParentColor)
+            .ColorProperty("PenColor", &TControl::PenColor, &TControl::SetPenColor, ColorIdents())
+            .Property("ParentPenColor", &TControl::ParentPenColor, &TControl::SetParentPenColor)
+            .Property<TFormFont>(
+                "Font", [](const TControl& self) { return StoredFont(self.Font()); },
+                [](TControl& self, const TFormFont& font) { self.SetFont(FontFromStored(font)); })
+            .Property("ParentFont", &TControl::ParentFont, &TControl::SetParentFont)
+            .Property("Caption", &TControl::Caption, &TControl::SetCaption)
+            .Property("Hint", &TControl::Hint, &TControl::SetHint)
+            .Property("HelpContext", &TControl::HelpContext, &TControl::SetHelpContext)
+            .Property("TabOrder", &TControl::TabOrder, &TControl::SetTabOrder)
+            .Property("TabStop", &TControl::TabStop, &TControl::SetTabStop)
+            .Property("Tag", &TControl::Tag, &TControl::SetTag)
+            .Event("OnClick", &TControl::OnClick)
+            .Event("OnDblClick", &TControl::OnDblClick)
+            .Event("OnMouseDown", &TControl::OnMouseDown)
+            .Event("OnMouseUp", &TControl::OnMouseUp)
+            .Event("OnMouseMove", &TControl::OnMouseMove)
+            .Event("OnResize", &TControl::OnResize)
+            .Event("OnEnter", &TControl::OnEnter)
+            .Event("OnExit", &TControl::OnExit)
+            .Event("OnFontChange", &TControl::OnFontChange)
+            .Event("OnDragOver", &TControl::OnDragOver)
+            .Event("OnDragDrop", &TControl::OnDragDrop)
+            .Event("OnScan", &TControl::OnScan)
+            .Build();
+    return info;
+}
+
+TControl::TControl(TComponent* AOwner) : TComponent(AOwner), FBridge(new TControlBridge(this)) {}
+
+TControl::~TControl() {
+    *FAlive = false;
+    while (!FControls.empty())
+        delete FControls.back();
+    SetParent(nullptr);
+    DetachHandle();
+    FCanvas.reset();
+    FBridge->Release();
+    if (FFont != nullptr)
+        DereferenceFont(FFont);
+}
+
+void TControl::SetupComponent() {
+    TComponent::SetupComponent();
+    SetComponentState(ComponentState() + csAcceptsControls);
+}
+
+void TControl::SetParent(TControl* AParent) {
+    if (AParent == FParent)
+        return;
+    assert(AParent != this);
+    if (FParent != nullptr) {
+        for (TControl* p = FParent; p != nullptr; p = p->FParent)
+            p->ControlRemoving(this);
+        std::erase(FParent->FControls, this);
+        TControl* old = FParent;
+        FParent = nullptr;
+        if (FAlign != alNone && *old->FAlive)
+            old->Realign();
+    }
+    FParent = AParent;
+    if (FParent == nullptr) {
+        DestroyHandle();
+        return;
+    }
+    FParent->FControls.push_back(this);
+    if (FParentColor || FParentPenColor)
+        ColorChanged();
+    if (FParentFont)
+        FontChanged();
+    if (FWidget != nullptr && FParent->HandleAllocated())
+        DestroyHandle();
+    if (FParent->HandleAllocated())
+        CreateHandle();
+    if (FAlign != alNone)
+        FParent->Realign();
+}
+
+TForm* TControl::ParentForm() const {
+    for (const TControl* control = this; control != nullptr; control = control->FParent) {
+        if (auto* form = dynamic_cast<const TForm*>(control))
+            return const_cast<TForm*>(form);
+    }
+    return nullptr;
+}
+
+void TControl::SetBounds(int ALeft, int ABottom, int AWidth, int AHeight) {
+    ChangeBounds(ALeft, ABottom, std::max(AWidth, 0), std::max(AHeight, 0));
+    if (FParent != nullptr && FAlign != alNone)
+        FParent->Realign();
+}
+
+void TControl::ChangeBounds(int ALeft, int ABottom, int AWidth, int AHeight) {
+    if (ALeft == FLeft && ABottom == FBottom && AWidth == FWidth && AHeight == FHeight)
+        return;
+    const bool sized = AWidth != FWidth || AHeight != FHeight;
+    FLeft = ALeft;
+    FBottom = ABottom;
+    FWidth = AWidth;
+    FHeight = AHeight;
+    ApplyGeometry();
+    if (sized)
+        SizeChanged();
+}
+
+void TControl::SizeChanged() {
+    if (FImage != nullptr)
+        Invalidate();
+    Realign();
+    Resize();
+}
+
+void TControl::WidgetResized(QWidget* Widget, int AWidth, int AHeight) {
+    if (Widget != FWidget || (AWidth == FWidth && AHeight == FHeight))
+        return;
+    FWidth = AWidth;
+    FHeight = AHeight;
+    SizeChanged();
+}
+
+void TControl::ApplyGeometry() {
+    if (FWidget == nullptr || FParent == nullptr)
+        return;
+    FWidget->setGeometry(PMToQtGeometry(FLeft, FBottom, FWidth, FHeight, FParent->ClientHeight()));
+}
+
+void TControl::SetAlign(TAlign Value) {
+    if (Value == FAlign)
+        return;
+    FAlign = Value;
+    if (FParent != nullptr)
+        FParent->Realign();
+}
+
+void TControl::Realign() {
+    int left = 0;
+    int bottom = 0;
+    int right = ClientWidth();
+    int top = ClientHeight();
+    for (TAlign align : {alTop, alBottom, alLeft, alRight, alClient}) {
+        for (TControl* child : FControls) {
+            if (child->FAlign != align || !child->FVisible)
+                continue;
+            const int w = child->FWidth;
+            const int h = child->FHeight;
+            switch (align) {
+            case alTop:
+                child->ChangeBounds(left, top - h, std::max(right - left, 0), h);
+                top -= h;
+                break;
+            case alBottom:
+                child->ChangeBounds(left, bottom, std::max(right - left, 0), h);
+                bottom += h;
+                break;
+            case alLeft:
+                child->ChangeBounds(left, bottom, w, std::max(top - bottom, 0));
+                left += w;
+                break;
+            case alRight:
+                child->ChangeBounds(right - w, bottom, w, std::max(top - bottom, 0));
+                right -= w;
+                break;
+            default:
+                child->ChangeBounds(left, bottom, std::max(right - left, 0),
+                                    std::max(top - bottom, 0));
+                break;
+            }
+        }
+    }
+    for (TControl* child : FControls)
+        child->ApplyGeometry();
+}
+
+void TControl::SetVisible(bool Value) {
+    if (Value == FVisible)
+        return;
+    FVisible = Value;
+    if (FWidget != nullptr && FParent != nullptr)
+        FWidget->setVisible(Value);
+    if (FParent != nullptr && FAlign != alNone)
+        FParent->Realign();
+}
+
+bool TControl::Showing() const {
+    return FWidget != nullptr && FWidget->isVisible();
+}
+
+void TControl::SetEnabled(bool Value) {
+    if (Value == FEnabled)
+        return;
+    FEnabled = Value;
+    if (FWidget != nullptr)
+        FWidget->setEnabled(Value);
+    EnabledChanged();
+}
+
+TColor TControl::Color() const {
+    return FParentColor && FParent != nullptr ? FParent->Color() : FColor;
+}
+
+void TControl::SetColor(TColor Value) {
+    FColor = Value;
+    FParentColor = false;
+    ColorChanged();
+}
+
+void TControl::SetParentColor(bool Value) {
+    if (Value == FParentColor)
+        return;
+    if (!Value)
+        FColor = Color();
+    FParentColor = Value;
+    ColorChanged();
+}
+
+TColor TControl::PenColor() const {
+    return FParentPenColor && FParent != nullptr ? FParent->PenColor() : FPenColor;
+}
+
+void TControl::SetPenColor(TColor Value) {
+    FPenColor = Value;
+    FParentPenColor = false;
+    ColorChanged();
+}
+
+void TControl::SetParentPenColor(bool Value) {
+    if (Value == FParentPenColor)
+        return;
+    if (!Value)
+        FPenColor = PenColor();
+    FParentPenColor = Value;
+    ColorChanged();
+}
+
+void TControl::ColorChanged() {
+    Invalidate();
+    for (TControl* child : FControls) {
+        if (child->FParentColor || child->FParentPenColor)
+            child->ColorChanged();
+    }
+}
+
+TFont* TControl::Font() const {
+    return FParentFont && FParent != nullptr ? FParent->Font() : FFont;
+}
+
+void TControl::SetFont(TFont* Value) {
+    if (Value == nullptr) {
+        SetParentFont(true);
+        return;
+    }
+    ReferenceFont(Value);
+    if (FFont != nullptr)
+        DereferenceFont(FFont);
+    FFont = Value;
+    FParentFont = false;
+    FontChanged();
+}
+
+void TControl::SetParentFont(bool Value) {
+    if (Value == FParentFont)
+        return;
+    if (!Value) {
+        TFont* inherited = Font();
+        ReferenceFont(inherited);
+        if (FFont != nullptr)
+            DereferenceFont(FFont);
+        FFont = inherited;
+    }
+    FParentFont = Value;
+    FontChanged();
+}
+
+void TControl::FontChanged() {
+    if (FWidget != nullptr && Font() != nullptr)
+        FWidget->setFont(Font()->QtFont());
+    for (TControl* child : FControls) {
+        if (child->FParentFont)
+            child->FontChanged();
+    }
+    Invalidate();
+    if (OnFontChange)
+        OnFontChange(this);
+}
+
+void TControl::SetCaption(const std::string& Value) {
+    if (Value == FCaption)
+        return;
+    FCaption = Value;
+    CaptionChanged();
+}
+
+void TControl::StoreCaption(const std::string& Value) {
+    FCaption = Value;
+}
+
+void TControl::SetTabOrder(int Value) {
+    FTabOrder = Value;
+    if (FParent != nullptr)
+        FParent->ApplyTabOrder();
+}
+
+void TControl::SetTabStop(bool Value) {
+    FTabStop = Value;
+    if (FWidget != nullptr && IsPaintWidget(FWidget))
+        FWidget->setFocusPolicy(Value ? Qt::StrongFocus : Qt::ClickFocus);
+}
+
+void TControl::ApplyTabOrder() {
+    std::vector<TControl*> order;
+    for (TControl* child : FControls) {
+        if (child->FWidget != nullptr)
+            order.push_back(child);
+    }
+    std::stable_sort(order.begin(), order.end(),
+                     [](TControl* a, TControl* b) { return a->FTabOrder < b->FTabOrder; });
+    for (std::size_t i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(order[i - 1]->FWidget, order[i]->FWidget);
+}
+
+bool TControl::CanFocus() const {
+    return FWidget != nullptr && FWidget->isVisible() && FWidget->isEnabled();
+}
+
+bool TControl::Focused() const {
+    return FWidget != nullptr && FWidget->hasFocus();
+}
+
+void TControl::SetFocus() {
+    if (FWidget != nullptr)
+        FWidget->setFocus(Qt::OtherFocusReason);
+}
+
+void TControl::Invalidate() {
+    InvalidateRect(ClientRect());
+}
+
+void TControl::InvalidateRect(const TRect& Area) {
+    FDirty = Union(FDirty, Intersect(Area, ClientRect()));
+    if (FWidget != nullptr)
+        FWidget->update();
+}
+
+void TControl::Update() {
+    Flush();
+    if (FWidget != nullptr)
+        FWidget->update();
+}
+
+QImage& TControl::Image() {
+    const int width = std::max(ClientWidth(), 1);
+    const int height = std::max(ClientHeight(), 1);
+    if (FImage == nullptr || FImage->width() != width || FImage->height() != height) {
+        if (FCanvas != nullptr)
+            FCanvas->EndPaint();
+        FImage = std::make_unique<QImage>(width, height, QImage::Format_RGB32);
+        FImage->fill(ToQColor(Color()));
+        FDirty = ClientRect();
+        if (FCanvas != nullptr)
+            FCanvas->SetDevice(FImage.get());
+    }
+    return *FImage;
+}
+
+void TControl::Flush() {
+    Image();
+    if (FDirty.IsEmpty())
+        return;
+    const TRect area = FDirty;
+    FDirty = TRect{};
+    TCanvas& canvas = Canvas();
+    canvas.SetClipRect(area);
+    Redraw(area);
+    canvas.DeleteClipRegion();
+    canvas.EndPaint();
+}
+
+TCanvas& TControl::Canvas() {
+    if (FCanvas == nullptr)
+        FCanvas = std::make_unique<TCanvas>(&Image());
+    else
+        Image();
+    FCanvas->SetFont(Font());
+    if (FWidget != nullptr)
+        FWidget->update();
+    return *FCanvas;
+}
+
+const QImage& TControl::BackingImage() {
+    Flush();
+    return Image();
+}
+
+void TControl::Redraw(const TRect& Area) {
+    TCanvas& canvas = Canvas();
+    canvas.Brush().SetColor(Color());
+    canvas.FillRect(Area);
+}
+
+void TControl::Click() {
+    if (OnClick)
+        OnClick(this);
+}
+
+void TControl::Dispatch(TMessage& Msg) {
+    auto it = FMessageTable.find(Msg.Msg);
+    if (it == FMessageTable.end()) {
+        DefaultHandler(Msg);
+        return;
+    }
+    it->second(Msg);
+}
+
+void TControl::DefaultHandler(TMessage& /*Msg*/) {}
+
+void TControl::HandleNeeded() {
+    if (FWidget == nullptr)
+        CreateHandle();
+}
+
+void TControl::CreateHandle() {
+    if (FWidget != nullptr)
+        return;
+    QWidget* parentWidget = nullptr;
+    if (FParent != nullptr) {
+        FParent->HandleNeeded();
+        parentWidget = FParent->ClientWidget();
+    }
+    FWidget = CreateWidget(parentWidget);
+    FBridge->Attach(FWidget);
+    ApplyState();
+    for (TControl* child : FControls)
+        child->CreateHandle();
+    ApplyTabOrder();
+    SetupShow();
+    if (FParent != nullptr && FWidget != nullptr)
+        FWidget->setVisible(FVisible);
+}
+
+void TControl::ApplyState() {
+    ApplyGeometry();
+    FWidget->setEnabled(FEnabled);
+    FWidget->setAcceptDrops(true);
+    if (IsPaintWidget(FWidget))
+        FWidget->setFocusPolicy(FTabStop ? Qt::StrongFocus : Qt::ClickFocus);
+    if (Font() != nullptr)
+        FWidget->setFont(Font()->QtFont());
+    CaptionChanged();
+    ColorChanged();
+}
+
+void TControl::DestroyHandle() {
+    if (FWidget == nullptr)
+        return;
+    DetachHandle();
+}
+
+void TControl::DetachHandle() {
+    if (FWidget == nullptr)
+        return;
+    for (TControl* child : FControls)
+        child->DetachHandle();
+    WidgetDestroying();
+    QWidget* widget = FWidget;
+    FWidget = nullptr;
+    FBridge->Detach(widget);
+    widget->hide();
+    widget->deleteLater();
+}
+
+void TControl::WidgetGone() {
+    for (TControl* child : FControls)
+        child->WidgetGone();
+    FWidget = nullptr;
+}
+
+void TControl::ForwardEventsFrom(QWidget* Widget) {
+    FBridge->Forward(Widget);
+}
+
+QWidget* TControl::CreateWidget(QWidget* ParentWidget) {
+    return new TControlWidget(this, ParentWidget);
+}
+
+void TControl::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) {
+    if (OnMouseDown)
+        OnMouseDown(this, Button, Shift, X, Y);
+}
+
+void TControl::MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) {
+    if (OnMouseUp)
+        OnMouseUp(this, Button, Shift, X, Y);
+}
+
+void TControl::MouseMove(TShiftState Shift, int X, int Y) {
+    if (OnMouseMove)
+        OnMouseMove(this, Shift, X, Y);
+}
+
+void TControl::MouseDblClick(TMouseButton /*Button*/, TShiftState /*Shift*/, int /*X*/, int /*Y*/) {
+    if (OnDblClick)
+        OnDblClick(this);
+}
+
+void TControl::Resize() {
+    if (OnResize)
+        OnResize(this);
+}
+
+void TControl::DragOver(TObject* Source, int X, int Y, TDragState State, bool& Accept) {
+    if (OnDragOver)
+        OnDragOver(this, Source, X, Y, State, Accept);
+}
+
+void TControl::DragDrop(TObject* Source, int X, int Y) {
+    if (OnDragDrop)
+        OnDragDrop(this, Source, X, Y);
+}
+
+void TControl::ScanEvent(TKeyCode& KeyCode) {
+    if (OnScan)
+        OnScan(this, KeyCode);
+}
+
+void TControl::DoEnter() {
+    if (OnEnter)
+        OnEnter(this);
+}
+
+void TControl::DoExit() {
+    if (OnExit)
+        OnExit(this);
+}
+
+void TControl::ControlRemoving(TControl* /*Control*/) {}

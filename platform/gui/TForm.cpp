@@ -1,0 +1,639 @@
+// Forms over top-level Qt windows: frame placement in PM coordinates, showing, modal loops,
+// closing, Enter and Esc, and the restore rectangle.
+#include "platform/gui/TForm.h"
+
+#include "platform/core/Exception.h"
+#include "platform/gui/ModalHook.h"
+#include "platform/gui/QtControl.h"
+#include "platform/gui/QtConvert.h"
+#include "platform/gui/TApplication.h"
+
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <QScreen>
+#include <QTimer>
+#include <QWindow>
+#include <algorithm>
+#include <array>
+
+namespace {
+
+constexpr std::array<TEnumIdent<TFormBorderStyle>, 4> kBorderStyleIdents{
+    {{bsNone, "bsNone"},
+     {bsSingle, "bsSingle"},
+     {bsSizeable, "bsSizeable"},
+     {bsDialog, "bsDialog"}}};
+constexpr std::array<TEnumIdent<TBorderIcon>, 3> kBorderIconIdents{
+    {{biSystemMenu, "biSystemMenu"}, {biMinimize, "biMinimize"}, {biMaximize, "biMaximize"}}};
+constexpr std::array<TEnumIdent<TPosition>, 5> kPositionIdents{
+    {{poDesigned, "poDesigned"},
+     {poDefault, "poDefault"},
+     {poDefaultPosOnly, "poDefaultPosOnly"},
+     {poDefaultSizeOnly, "poDefaultSizeOnly"},
+     {poScreenCenter, "poScreenCenter"}}};
+constexpr std::array<TEnumIdent<TWindowState>, 3> kWindowStateIdents{
+    {{wsNormal, "wsNormal"}, {wsMinimized, "wsMinimized"}, {wsMaximized, "wsMaximized"}}};
+
+QRect ScreenGeometry() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen != nullptr ? screen->geometry() : QRect(0, 0, 1024, 768);
+}
+
+} // namespace
+
+// The top-level window of a form: its menu bar above the client widget, and the frame's
+// close button, activation, state changes and the Enter and Esc keys.
+class TFormWindow : public QWidget {
+public:
+    explicit TFormWindow(TForm* Form) : FForm(Form) {}
+    void Release() { FForm = nullptr; }
+
+    int MenuBarHeight(int AWidth) const {
+        if (FForm == nullptr || FForm->FMenuBar == nullptr)
+            return 0;
+        const int height = FForm->FMenuBar->heightForWidth(AWidth);
+        return height > 0 ? height : FForm->FMenuBar->sizeHint().height();
+    }
+
+    void LayOut() {
+        if (FForm == nullptr)
+            return;
+        const int menuHeight = MenuBarHeight(width());
+        if (FForm->FMenuBar != nullptr)
+            FForm->FMenuBar->setGeometry(0, 0, width(), menuHeight);
+        if (FForm->FClient != nullptr)
+            FForm->FClient->setGeometry(0, menuHeight, width(), std::max(height() - menuHeight, 0));
+    }
+
+protected:
+    void resizeEvent(QResizeEvent* /*Event*/) override { LayOut(); }
+
+    void moveEvent(QMoveEvent* /*Event*/) override {
+        if (FForm != nullptr)
+            FForm->WindowMoved();
+    }
+
+    void closeEvent(QCloseEvent* Event) override {
+        Event->ignore();
+        if (FForm == nullptr)
+            return;
+        TForm* form = FForm;
+        CallGuarded([form]() { form->Close(); });
+    }
+
+    void changeEvent(QEvent* Event) override {
+        QWidget::changeEvent(Event);
+        if (FForm == nullptr)
+            return;
+        TForm* form = FForm;
+        if (Event->type() == QEvent::ActivationChange && isActiveWindow())
+            CallGuarded([form]() { form->DoActivate(); });
+        else if (Event->type() == QEvent::WindowStateChange)
+            CallGuarded([form]() { form->WindowStateChanged(); });
+    }
+
+    void keyPressEvent(QKeyEvent* Event) override {
+        const int key = Event->key();
+        const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
+        if (FForm == nullptr || (!enter && key != Qt::Key_Escape) ||
+            (Event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
+            QWidget::keyPressEvent(Event);
+            return;
+        }
+        Event->accept();
+        TForm* form = FForm;
+        CallGuarded([form, enter]() { form->KeyCommand(enter); });
+    }
+
+private:
+    TForm* FForm;
+};
+
+const TClass& TForm::ClassInfo() {
+    static const TClass info =
+        TClassBuilder<TForm>("TForm", &TControl::ClassInfo())
+            .Property("ClientWidth", &TForm::ClientWidth, &TForm::SetClientWidth)
+            .Property("ClientHeight", &TForm::ClientHeight, &TForm::SetClientHeight)
+            .EnumProperty("BorderStyle", &TForm::BorderStyle, &TForm::SetBorderStyle,
+                          kBorderStyleIdents)
+            .SetProperty("BorderIcons", &TForm::BorderIcons, &TForm::SetBorderIcons,
+                         kBorderIconIdents)
+            .EnumProperty("Position", &TForm::Position, &TForm::SetPosition, kPositionIdents)
+            .Property("MinTrackWidth", &TForm::MinTrackWidth, &TForm::SetMinTrackWidth)
+            .Property("MinTrackHeight", &TForm::MinTrackHeight, &TForm::SetMinTrackHeight)
+            .Reference("Menu", &TForm::Menu, &TForm::SetMenu)
+            .EnumProperty("WindowState", &TForm::WindowState, &TForm::SetWindowState,
+                          kWindowStateIdents)
+            .Event("OnCreate", &TForm::OnCreate)
+            .Event("OnSetupShow", &TForm::OnSetupShow)
+            .Event("OnShow", &TForm::OnShow)
+            .Event("OnActivate", &TForm::OnActivate)
+            .Event("OnCloseQuery", &TForm::OnCloseQuery)
+            .Event("OnClose", &TForm::OnClose)
+            .Build();
+    return info;
+}
+
+TForm::TForm(TComponent* AOwner) : TControl(AOwner) {}
+
+TForm::~TForm() {
+    if (FModalLoop != nullptr)
+        FModalLoop->quit();
+    DestroyHandle();
+}
+
+void TForm::SetupComponent() {
+    TControl::SetupComponent();
+    TControl::SetVisible(false);
+    SetColor(clDlgWindow);
+    SetParentFont(false);
+}
+
+void TForm::Notification(TComponent* AComponent, TOperation Operation) {
+    TControl::Notification(AComponent, Operation);
+    if (Operation == opRemove && AComponent == FMenu)
+        SetMenu(nullptr);
+    if (Operation == opRemove && AComponent == FOwnerFrame)
+        FOwnerFrame = nullptr;
+}
+
+void TForm::ControlRemoving(TControl* Control) {
+    if (Control == FDefaultButton)
+        FDefaultButton = nullptr;
+    if (Control == FCancelButton)
+        FCancelButton = nullptr;
+}
+
+void TForm::SetBounds(int ALeft, int ABottom, int AWidth, int AHeight) {
+    const int extraWidth = FWidth - FClientWidth;
+    const int extraHeight = FHeight - FClientHeight;
+    FLeft = ALeft;
+    FBottom = ABottom;
+    FFrameSized = true;
+    const int clientWidth = std::max(AWidth - extraWidth, 0);
+    const int clientHeight = std::max(AHeight - extraHeight, 0);
+    const bool sized = clientWidth != FClientWidth || clientHeight != FClientHeight;
+    FClientWidth = clientWidth;
+    FClientHeight = clientHeight;
+    UpdateFrameSize();
+    ApplyGeometry();
+    if (sized)
+        SizeChanged();
+}
+
+void TForm::SetClientWidth(int Value) {
+    SetBounds(FLeft, FBottom, FWidth - FClientWidth + std::max(Value, 0), FHeight);
+    FFrameSized = false;
+}
+
+void TForm::SetClientHeight(int Value) {
+    // The frame grows downwards: its top edge stays where it is.
+    const int height = FHeight - FClientHeight + std::max(Value, 0);
+    SetBounds(FLeft, FBottom + FHeight - height, FWidth, height);
+    FFrameSized = false;
+}
+
+void TForm::UpdateFrameSize() {
+    int extraWidth = 0;
+    int extraHeight = 0;
+    if (FWindow != nullptr) {
+        const QRect frame = FWindow->frameGeometry();
+        extraWidth = frame.width() - FWindow->width();
+        extraHeight = frame.height() - FWindow->height() + FWindow->MenuBarHeight(FClientWidth);
+    }
+    FWidth = FClientWidth + extraWidth;
+    FHeight = FClientHeight + extraHeight;
+}
+
+void TForm::ApplyGeometry() {
+    if (FWindow == nullptr)
+        return;
+    const int height = FClientHeight + FWindow->MenuBarHeight(FClientWidth);
+    if (FBorderStyle == bsSizeable || FBorderStyle == bsNone) {
+        FWindow->setMinimumSize(0, 0);
+        FWindow->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        FWindow->resize(FClientWidth, height);
+        ApplyMinimumSize();
+    } else {
+        FWindow->setFixedSize(FClientWidth, height);
+    }
+    FWindow->LayOut();
+    const int top = ScreenGeometry().height() - FBottom - FHeight;
+    FWindow->move(FLeft, top);
+}
+
+void TForm::ApplyMinimumSize() {
+    if (FWindow == nullptr || FBorderStyle != bsSizeable)
+        return;
+    const int extraWidth = FWidth - FWindow->width();
+    const int extraHeight = FHeight - FWindow->height();
+    FWindow->setMinimumSize(std::max(FMinTrackWidth - extraWidth, 0),
+                            std::max(FMinTrackHeight - extraHeight, 0));
+}
+
+void TForm::WidgetResized(QWidget* Widget, int AWidth, int AHeight) {
+    if (Widget != FClient || (AWidth == FClientWidth && AHeight == FClientHeight))
+        return;
+    FClientWidth = AWidth;
+    FClientHeight = AHeight;
+    UpdateFrameSize();
+    SizeChanged();
+}
+
+void TForm::WindowMoved() {
+    if (FWindow == nullptr || !FWindow->isVisible() || FPlacing)
+        return;
+    const QRect frame = FWindow->frameGeometry();
+    FLeft = frame.x();
+    FBottom = ScreenGeometry().height() - frame.y() - frame.height();
+}
+
+void TForm::SetBorderStyle(TFormBorderStyle Value) {
+    if (Value == FBorderStyle)
+        return;
+    FBorderStyle = Value;
+    ApplyWindowFlags();
+}
+
+void TForm::SetBorderIcons(TBorderIcons Value) {
+    if (Value == FBorderIcons)
+        return;
+    FBorderIcons = Value;
+    ApplyWindowFlags();
+}
+
+void TForm::ApplyWindowFlags() {
+    if (FWindow == nullptr)
+        return;
+    Qt::WindowFlags flags = Qt::Window;
+    if (FBorderStyle == bsNone) {
+        flags |= Qt::FramelessWindowHint;
+    } else {
+        flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+        if (FBorderIcons.Contains(biSystemMenu))
+            flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+        if (FBorderIcons.Contains(biMinimize))
+            flags |= Qt::WindowMinimizeButtonHint;
+        if (FBorderIcons.Contains(biMaximize) && FBorderStyle == bsSizeable)
+            flags |= Qt::WindowMaximizeButtonHint;
+    }
+    const bool shown = FWindow->isVisible();
+    FWindow->setWindowFlags(flags);
+    ApplyGeometry();
+    if (shown)
+        FWindow->show();
+}
+
+void TForm::SetMinTrackWidth(int Value) {
+    FMinTrackWidth = Value;
+    ApplyMinimumSize();
+}
+
+void TForm::SetMinTrackHeight(int Value) {
+    FMinTrackHeight = Value;
+    ApplyMinimumSize();
+}
+
+void TForm::SetMenu(TComponent* Value) {
+    if (Value != nullptr && dynamic_cast<TFormMenuBar*>(Value) == nullptr)
+        throw Exception("Menu cannot refer to " + Value->Name() + " of class " +
+                        Value->ClassName());
+    if (Value == FMenu)
+        return;
+    if (FMenu != nullptr)
+        FMenu->RemoveFreeNotification(this);
+    FMenu = Value;
+    if (FMenu != nullptr)
+        FMenu->FreeNotification(this);
+    if (FWindow == nullptr)
+        return;
+    delete FMenuBar;
+    FMenuBar = nullptr;
+    if (FMenu != nullptr) {
+        FMenuBar = dynamic_cast<TFormMenuBar*>(FMenu)->CreateMenuBar();
+        FMenuBar->setParent(FWindow);
+        FMenuBar->show();
+    }
+    ApplyGeometry();
+    UpdateFrameSize();
+}
+
+void TForm::ReadSCUResource(const std::string& ResName, const std::uint8_t* Data,
+                            std::size_t DataLen) {
+    if (ResName == "rnIcon") {
+        FIcon.assign(Data, Data + DataLen);
+        return;
+    }
+    TControl::ReadSCUResource(ResName, Data, DataLen);
+}
+
+TWindowState TForm::WindowState() const {
+    if (FWindow == nullptr)
+        return FWindowState;
+    if (FWindow->isMinimized())
+        return wsMinimized;
+    if (FWindow->isMaximized())
+        return wsMaximized;
+    return wsNormal;
+}
+
+void TForm::SetWindowState(TWindowState Value) {
+    if (Value != wsNormal && WindowState() == wsNormal && !FHasRestore)
+        SetRestoreBounds(FLeft, FBottom, FWidth, FHeight);
+    FWindowState = Value;
+    if (FWindow == nullptr || !FWindow->isVisible())
+        return;
+    switch (Value) {
+    case wsMinimized:
+        FWindow->showMinimized();
+        break;
+    case wsMaximized:
+        FWindow->showMaximized();
+        break;
+    default:
+        FWindow->showNormal();
+        break;
+    }
+}
+
+void TForm::WindowStateChanged() {
+    FWindowState = WindowState();
+    if (FWindowState != wsNormal || !FHasRestore)
+        return;
+    FHasRestore = false;
+    SetBounds(FRestore[0], FRestore[1], FRestore[2], FRestore[3]);
+}
+
+void TForm::GetRestoreBounds(int& X, int& Y, int& W, int& H) const {
+    if (WindowState() != wsNormal && FHasRestore) {
+        X = FRestore[0];
+        Y = FRestore[1];
+        W = FRestore[2];
+        H = FRestore[3];
+        return;
+    }
+    X = FLeft;
+    Y = FBottom;
+    W = FWidth;
+    H = FHeight;
+}
+
+void TForm::SetRestoreBounds(int X, int Y, int W, int H) {
+    FRestore[0] = X;
+    FRestore[1] = Y;
+    FRestore[2] = W;
+    FRestore[3] = H;
+    FHasRestore = true;
+}
+
+QWidget* TForm::CreateWidget(QWidget* /*ParentWidget*/) {
+    FWindow = new TFormWindow(this);
+    FClient = new TControlWidget(this, FWindow);
+    ForwardEventsFrom(FClient);
+    if (FMenu != nullptr) {
+        FMenuBar = dynamic_cast<TFormMenuBar*>(FMenu)->CreateMenuBar();
+        FMenuBar->setParent(FWindow);
+    }
+    return FWindow;
+}
+
+void TForm::SetupShow() {
+    ApplyWindowFlags();
+    if (FOwnerFrame != nullptr)
+        SetOwnerFrame(FOwnerFrame);
+    if (OnSetupShow)
+        OnSetupShow(this);
+}
+
+void TForm::WidgetDestroying() {
+    if (FWindow != nullptr)
+        FWindow->Release();
+    FWindow = nullptr;
+    FClient = nullptr;
+    FMenuBar = nullptr;
+}
+
+QWidget* TForm::ClientWidget() const {
+    return FClient;
+}
+
+void TForm::CaptionChanged() {
+    if (FWindow != nullptr)
+        FWindow->setWindowTitle(ToQString(Caption()));
+}
+
+void TForm::SetVisible(bool Value) {
+    if (Value)
+        ShowWindow();
+    else
+        HideWindow();
+}
+
+void TForm::PlaceOnScreen() {
+    if (FPosition != poScreenCenter)
+        return;
+    const QRect screen = ScreenGeometry();
+    FLeft = (screen.width() - FWidth) / 2;
+    FBottom = (screen.height() - FHeight) / 2;
+    ApplyGeometry();
+}
+
+void TForm::ShowWindow() {
+    const std::shared_ptr<bool> alive = AliveFlag();
+    const bool made = !HandleAllocated();
+    HandleNeeded();
+    if (!*alive || FWindow == nullptr)
+        return;
+    if (made)
+        PlaceOnScreen();
+    if (FWindow->isVisible()) {
+        FWindow->raise();
+        return;
+    }
+    TControl::SetVisible(true);
+    FPlacing = true;
+    switch (FWindowState) {
+    case wsMaximized:
+        FWindow->showMaximized();
+        break;
+    case wsMinimized:
+        FWindow->showMinimized();
+        break;
+    default:
+        FWindow->show();
+        break;
+    }
+    FWindow->activateWindow();
+    AdoptFrame(made);
+    FPlacing = false;
+    WindowMoved();
+    DoShow();
+}
+
+void TForm::AdoptFrame(bool Made) {
+    const int oldWidth = FWidth;
+    const int oldHeight = FHeight;
+    UpdateFrameSize();
+    if (FWidth == oldWidth && FHeight == oldHeight)
+        return;
+    if (FFrameSized) {
+        FClientWidth = std::max(FClientWidth - (FWidth - oldWidth), 0);
+        FClientHeight = std::max(FClientHeight - (FHeight - oldHeight), 0);
+        UpdateFrameSize();
+    }
+    if (WindowState() != wsNormal)
+        return;
+    ApplyGeometry();
+    if (Made)
+        PlaceOnScreen();
+}
+
+void TForm::HideWindow() {
+    TControl::SetVisible(false);
+    if (FWindow != nullptr)
+        FWindow->hide();
+}
+
+void TForm::DoShow() {
+    if (OnShow)
+        OnShow(this);
+}
+
+void TForm::DoActivate() {
+    if (OnActivate)
+        OnActivate(this);
+}
+
+void TForm::DoCreate() {
+    if (OnCreate)
+        OnCreate(this);
+}
+
+TCommand TForm::ShowModal() {
+    const std::shared_ptr<bool> alive = AliveFlag();
+    FModalResult = cmNull;
+    if (ModalHookInstalled()) {
+        FModalHooked = true;
+        ShowWindow();
+        TCommand answer = cmNull;
+        AskModalHook(this, answer);
+        if (!*alive)
+            return answer;
+        FModalHooked = false;
+        if (answer != cmNull)
+            FModalResult = answer;
+        HideWindow();
+        return FModalResult;
+    }
+    HandleNeeded();
+    if (!*alive || FWindow == nullptr)
+        return cmCancel;
+    QEventLoop loop;
+    FModalLoop = &loop;
+    FWindow->setWindowModality(Qt::ApplicationModal);
+    ShowWindow();
+    TApplication* app = Application;
+    if (app != nullptr)
+        app->EnterModalLoop(&loop);
+    while (*alive && FModalResult == cmNull && FModalLoop != nullptr &&
+           !(app != nullptr && app->Terminated()))
+        loop.exec();
+    if (app != nullptr && app == Application)
+        app->LeaveModalLoop(&loop);
+    if (!*alive)
+        return cmCancel;
+    FModalLoop = nullptr;
+    HideWindow();
+    if (FWindow != nullptr)
+        FWindow->setWindowModality(Qt::NonModal);
+    return FModalResult;
+}
+
+void TForm::EndModal() {
+    if (FModalLoop != nullptr)
+        FModalLoop->quit();
+}
+
+void TForm::SetModalResult(TCommand Value) {
+    if (Value == cmHelp) {
+        if (Application != nullptr)
+            Application->Help(HelpContext());
+        return;
+    }
+    FModalResult = Value;
+    if (Value != cmNull)
+        EndModal();
+}
+
+bool TForm::CloseQuery() {
+    bool canClose = true;
+    if (OnCloseQuery)
+        OnCloseQuery(this, canClose);
+    return canClose;
+}
+
+void TForm::Close() {
+    const std::shared_ptr<bool> alive = AliveFlag();
+    if (!CloseQuery() || !*alive)
+        return;
+    TCloseAction action = caHide;
+    if (OnClose)
+        OnClose(this, action);
+    if (!*alive || action == caNone)
+        return;
+    if (Modal()) {
+        if (FModalResult == cmNull)
+            FModalResult = cmCancel;
+        EndModal();
+        return;
+    }
+    if (Application != nullptr && Application->MainForm() == this) {
+        HideWindow();
+        Application->Terminate();
+        return;
+    }
+    switch (action) {
+    case caFree:
+        Release();
+        break;
+    case caMinimize:
+        SetWindowState(wsMinimized);
+        break;
+    default:
+        HideWindow();
+        break;
+    }
+}
+
+void TForm::Release() {
+    HideWindow();
+    const std::shared_ptr<bool> alive = AliveFlag();
+    QTimer::singleShot(0, [this, alive]() {
+        if (*alive)
+            delete this;
+    });
+}
+
+void TForm::KeyCommand(bool Enter) {
+    TControl* button = Enter ? FDefaultButton : FCancelButton;
+    if (button != nullptr && button->Enabled() && button->Visible())
+        button->Click();
+}
+
+void TForm::SetOwnerFrame(TForm* Owner) {
+    if (FOwnerFrame != Owner) {
+        if (FOwnerFrame != nullptr)
+            FOwnerFrame->RemoveFreeNotification(this);
+        FOwnerFrame = Owner;
+        if (Owner != nullptr)
+            Owner->FreeNotification(this);
+    }
+    if (FWindow == nullptr || Owner == nullptr || Owner->FWindow == nullptr)
+        return;
+    FWindow->winId();
+    Owner->FWindow->winId();
+    FWindow->windowHandle()->setTransientParent(Owner->FWindow->windowHandle());
+}

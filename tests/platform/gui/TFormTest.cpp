@@ -1,0 +1,287 @@
+// Forms: the order of their events, modal showing with and without the hook, closing from
+// the frame, Enter and Esc, dialogs, placement and the exception report.
+#include "platform/gui/TForm.h"
+#include "TestClasses.h"
+#include "platform/gui/ExceptionDialog.h"
+#include "platform/gui/ModalHook.h"
+#include "platform/gui/TApplication.h"
+#include "platform/gui/TDialog.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTest>
+#include <QTimer>
+#include <QWidget>
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Installs a modal hook for one test and removes it after.
+class ScopedHook {
+public:
+    explicit ScopedHook(TModalHook Hook) : FOld(SetModalHook(std::move(Hook))) {}
+    ~ScopedHook() { SetModalHook(FOld); }
+
+private:
+    TModalHook FOld;
+};
+
+class FormTest : public testing::Test {
+protected:
+    void SetUp() override {
+        App = std::make_unique<TApplication>();
+        Form = CreateComponent<TDialog>(App.get());
+        Form->SetClientWidth(200);
+        Form->SetClientHeight(100);
+        Form->OnSetupShow = [this](TObject*) { Log.push_back("SetupShow"); };
+        Form->OnShow = [this](TObject*) { Log.push_back("Show"); };
+        Form->OnCloseQuery = [this](TObject*, bool& CanClose) {
+            Log.push_back("CloseQuery");
+            CanClose = AllowClose;
+        };
+        Form->OnClose = [this](TObject*, TCloseAction&) { Log.push_back("Close"); };
+    }
+
+    TTestButton* AddButton(TCommand Result) {
+        auto* button = CreateComponent<TTestButton>(Form);
+        button->SetParent(Form);
+        button->SetBounds(5, 5, 60, 25);
+        button->SetModalResult(Result);
+        return button;
+    }
+
+    std::unique_ptr<TApplication> App;
+    TDialog* Form = nullptr;
+    std::vector<std::string> Log;
+    bool AllowClose = true;
+};
+
+using Strings = std::vector<std::string>;
+
+TEST_F(FormTest, ShowHideShowAndCloseRunTheirEventsInOrder) {
+    Form->Show();
+    EXPECT_TRUE(Form->Widget()->isVisible());
+    Form->Hide();
+    EXPECT_TRUE(Form->HandleAllocated());
+    Form->Show();
+    Form->Show();
+    Form->Close();
+    EXPECT_EQ(Log, (Strings{"SetupShow", "Show", "Show", "CloseQuery", "Close"}));
+    EXPECT_FALSE(Form->Widget()->isVisible());
+}
+
+TEST_F(FormTest, RefusedCloseQueryKeepsTheFormOpen) {
+    AllowClose = false;
+    Form->Show();
+    Form->Widget()->close();
+    EXPECT_EQ(Log, (Strings{"SetupShow", "Show", "CloseQuery"}));
+    EXPECT_TRUE(Form->Widget()->isVisible());
+}
+
+TEST_F(FormTest, OnSetupShowRunsAgainAfterTheWindowWasDestroyed) {
+    Form->Show();
+    Form->DestroyHandle();
+    EXPECT_FALSE(Form->HandleAllocated());
+    Form->Show();
+    EXPECT_EQ(Log, (Strings{"SetupShow", "Show", "SetupShow", "Show"}));
+}
+
+TEST_F(FormTest, ModalShowingUnderTheHookReturnsTheHooksResult) {
+    TComponent* asked = nullptr;
+    bool shownDuringHook = false;
+    ScopedHook hook([&](TComponent* Modal) {
+        asked = Modal;
+        shownDuringHook = Form->Widget()->isVisible();
+        return TCommand(0x1234);
+    });
+    EXPECT_EQ(Form->ShowModal(), 0x1234);
+    EXPECT_EQ(asked, Form);
+    EXPECT_TRUE(shownDuringHook);
+    EXPECT_FALSE(Form->Widget()->isVisible());
+    EXPECT_EQ(Form->ModalResult(), 0x1234);
+}
+
+TEST_F(FormTest, HookThatPressesAButtonGivesTheButtonsResult) {
+    TTestButton* yes = AddButton(cmYes);
+    ScopedHook hook([&](TComponent*) {
+        QTest::mouseClick(yes->Widget(), Qt::LeftButton);
+        return cmNull;
+    });
+    EXPECT_EQ(Form->ShowModal(), cmYes);
+}
+
+TEST_F(FormTest, HookThatClosesTheFrameGivesCancel) {
+    ScopedHook hook([&](TComponent*) {
+        Form->Widget()->close();
+        return cmNull;
+    });
+    EXPECT_EQ(Form->ShowModal(), cmCancel);
+    EXPECT_EQ(Log, (Strings{"SetupShow", "Show", "CloseQuery", "Close"}));
+}
+
+TEST_F(FormTest, RealModalLoopEndsWithTheButtonsResult) {
+    TTestButton* ok = AddButton(cmOK);
+    QTimer::singleShot(0, [&]() { QTest::mouseClick(ok->Widget(), Qt::LeftButton); });
+    EXPECT_EQ(Form->ShowModal(), cmOK);
+    EXPECT_FALSE(Form->Widget()->isVisible());
+}
+
+TEST_F(FormTest, RealModalLoopClosedFromTheFrameGivesCancel) {
+    QTimer::singleShot(0, [&]() { Form->Widget()->close(); });
+    EXPECT_EQ(Form->ShowModal(), 0x8033);
+}
+
+TEST_F(FormTest, HelpCommandShowsTheHelpContextAndKeepsTheFormOpen) {
+    Form->SetHelpContext(10);
+    int panel = -1;
+    App->OnHelp = [&](TObject*, int Panel) { panel = Panel; };
+    TTestButton* help = AddButton(cmHelp);
+    ScopedHook hook([&](TComponent*) {
+        QTest::mouseClick(help->Widget(), Qt::LeftButton);
+        return cmNull;
+    });
+    EXPECT_EQ(Form->ShowModal(), cmNull);
+    EXPECT_EQ(panel, 10);
+}
+
+TEST_F(FormTest, EnterPressesTheDefaultButtonAndEscTheCancelButton) {
+    TTestButton* ok = AddButton(cmOK);
+    TTestButton* cancel = AddButton(cmCancel);
+    Form->SetDefaultButton(ok);
+    Form->SetCancelButton(cancel);
+    ScopedHook enter([&](TComponent*) {
+        QTest::keyClick(Form->Widget(), Qt::Key_Return);
+        return cmNull;
+    });
+    EXPECT_EQ(Form->ShowModal(), cmOK);
+    ScopedHook esc([&](TComponent*) {
+        QTest::keyClick(Form->Widget(), Qt::Key_Escape);
+        return cmNull;
+    });
+    EXPECT_EQ(Form->ShowModal(), cmCancel);
+    delete cancel;
+    EXPECT_EQ(Form->CancelButton(), nullptr);
+}
+
+TEST_F(FormTest, ExecuteIsTrueForOKAndDestroysTheWindow) {
+    ScopedHook hook([](TComponent*) { return cmOK; });
+    EXPECT_TRUE(Form->Execute());
+    EXPECT_FALSE(Form->HandleAllocated());
+    EXPECT_TRUE(Form->Execute());
+    EXPECT_EQ(Log, (Strings{"SetupShow", "Show", "SetupShow", "Show"}));
+}
+
+TEST_F(FormTest, DialogIsCentredOnTheScreen) {
+    ScopedHook hook([](TComponent*) { return cmCancel; });
+    EXPECT_FALSE(Form->Execute());
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    EXPECT_NEAR(Form->Left() + Form->Width() / 2, screen.width() / 2, 1);
+    EXPECT_NEAR(Form->Bottom() + Form->Height() / 2, screen.height() / 2, 1);
+}
+
+TEST_F(FormTest, PlacementIsInPMScreenCoordinates) {
+    auto* form = CreateComponent<TForm>(App.get());
+    form->SetBounds(30, 40, 300, 200);
+    form->Show();
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    const QRect frame = form->Widget()->frameGeometry();
+    EXPECT_EQ(frame.x(), 30);
+    EXPECT_EQ(frame.y() + frame.height(), screen.height() - 40);
+    EXPECT_EQ(form->Width(), 300);
+    EXPECT_EQ(form->Height(), 200);
+}
+
+TEST_F(FormTest, RestoreRectangleOfAMaximisedForm) {
+    auto* form = CreateComponent<TForm>(App.get());
+    form->SetBounds(30, 40, 300, 200);
+    form->SetWindowState(wsMaximized);
+    form->Show();
+    EXPECT_EQ(form->WindowState(), wsMaximized);
+    int x = 0, y = 0, w = 0, h = 0;
+    form->GetRestoreBounds(x, y, w, h);
+    EXPECT_EQ((std::vector<int>{x, y, w, h}), (std::vector<int>{30, 40, 300, 200}));
+
+    form->SetRestoreBounds(50, 60, 250, 150);
+    form->GetRestoreBounds(x, y, w, h);
+    EXPECT_EQ((std::vector<int>{x, y, w, h}), (std::vector<int>{50, 60, 250, 150}));
+    form->SetWindowState(wsNormal);
+    App->ProcessMessages();
+    EXPECT_EQ(form->WindowState(), wsNormal);
+    EXPECT_EQ((std::vector<int>{form->Left(), form->Bottom(), form->Width(), form->Height()}),
+              (std::vector<int>{50, 60, 250, 150}));
+}
+
+TEST_F(FormTest, ModelessFormStaysAboveItsOwnerFrame) {
+    auto* owner = CreateComponent<TForm>(App.get());
+    owner->Show();
+    Form->SetOwnerFrame(owner);
+    Form->Show();
+    ASSERT_NE(Form->Widget()->windowHandle(), nullptr);
+    EXPECT_EQ(Form->Widget()->windowHandle()->transientParent(), owner->Widget()->windowHandle());
+}
+
+TEST_F(FormTest, ButtonResultOnAModelessFormKeepsItOpen) {
+    TTestButton* ok = AddButton(cmOK);
+    Form->Show();
+    QTest::mouseClick(ok->Widget(), Qt::LeftButton);
+    EXPECT_TRUE(Form->Widget()->isVisible());
+}
+
+TEST_F(FormTest, CloseWithCaFreeFreesTheFormLater) {
+    Form->OnClose = [](TObject*, TCloseAction& Action) { Action = caFree; };
+    Form->Show();
+    Form->Widget()->close();
+    EXPECT_EQ(App->ComponentCount(), 1u);
+    App->ProcessMessages();
+    EXPECT_EQ(App->ComponentCount(), 0u);
+}
+
+TEST_F(FormTest, ExceptionInAHandlerIsReportedInAModalBoxAndTheLoopGoesOn) {
+    TTestButton* button = AddButton(cmNull);
+    button->OnClick = [](TObject*) { throw Exception("Something failed"); };
+    std::string reported;
+    ScopedHook hook([&](TComponent* Modal) {
+        if (auto* box = dynamic_cast<TExceptionDialog*>(Modal))
+            reported = box->Message();
+        return cmOK;
+    });
+    Form->Show();
+    QTest::mouseClick(button->Widget(), Qt::LeftButton);
+    EXPECT_EQ(reported, "Something failed");
+    reported.clear();
+    QTest::mouseClick(button->Widget(), Qt::LeftButton);
+    EXPECT_EQ(reported, "Something failed");
+}
+
+TEST_F(FormTest, RunCreatesAutoFormsInOrderAndEndsWhenTheMainFormCloses) {
+    TTestForm* main = nullptr;
+    TDialog* first = nullptr;
+    TDialog* second = nullptr;
+    RegisterTestClasses();
+    App->CreateForm(main);
+    RegisterAutoForm(first);
+    RegisterAutoForm(main);
+    RegisterAutoForm(second);
+    bool shownInLoop = false;
+    main->OnShow = [&](TObject*) {
+        QTimer::singleShot(0, [&]() {
+            shownInLoop = true;
+            main->Close();
+        });
+    };
+    App->Run();
+    EXPECT_TRUE(shownInLoop);
+    EXPECT_TRUE(App->Terminated());
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(App->MainForm(), main);
+    // Form (made in SetUp), the main form, then the automatic forms in order.
+    ASSERT_EQ(App->ComponentCount(), 4u);
+    EXPECT_EQ(App->Components(2), first);
+    EXPECT_EQ(App->Components(3), second);
+}
+
+} // namespace
