@@ -1,0 +1,290 @@
+// List boxes over QListWidget, with owner-drawn entries of a fixed height.
+#include "platform/gui/TListBox.h"
+
+#include "platform/gui/QtConvert.h"
+#include "platform/gui/TApplication.h"
+#include "platform/gui/TCanvas.h"
+#include "platform/gui/WidgetColors.h"
+
+#include <QListWidget>
+#include <QPainter>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <QStyledItemDelegate>
+#include <array>
+
+namespace {
+
+constexpr std::array<TEnumIdent<TListBoxStyle>, 2> StyleIdents{
+    {{lbStandard, "lbStandard"}, {lbOwnerDrawFixed, "lbOwnerDrawFixed"}}};
+constexpr std::array<TEnumIdent<TDuplicates>, 3> DuplicatesIdents{
+    {{dupIgnore, "dupIgnore"}, {dupAccept, "dupAccept"}, {dupError, "dupError"}}};
+
+QListWidget* ListOf(QWidget* Widget) {
+    return qobject_cast<QListWidget*>(Widget);
+}
+
+} // namespace
+
+// Paints owner-drawn entries through the list box's OnDrawItem.
+class TListBoxDelegate : public QStyledItemDelegate {
+public:
+    TListBoxDelegate(TListBox& ListBox, QObject* Parent)
+        : QStyledItemDelegate(Parent), FListBox(ListBox) {}
+
+    void paint(QPainter* Painter, const QStyleOptionViewItem& Option,
+               const QModelIndex& Index) const override {
+        if (FListBox.FStyle != lbOwnerDrawFixed || !FListBox.OnDrawItem) {
+            QStyledItemDelegate::paint(Painter, Option, Index);
+            return;
+        }
+        TOwnerDrawState State;
+        if (Option.state & QStyle::State_Selected)
+            State.Include(odSelected);
+        if (Option.state & QStyle::State_HasFocus)
+            State.Include(odFocused);
+        if (!(Option.state & QStyle::State_Enabled))
+            State.Include(odDisabled);
+        Painter->save();
+        TCanvas Canvas(Painter);
+        Canvas.SetFont(FListBox.Font());
+        const TRect Area = QtToPMRect(Option.rect, Canvas.Height());
+        FListBox.OnDrawItem(&FListBox, Canvas, Index.row(), Area, State);
+        Canvas.DeleteClipRegion();
+        Painter->restore();
+    }
+
+    QSize sizeHint(const QStyleOptionViewItem& Option, const QModelIndex& Index) const override {
+        QSize Size = QStyledItemDelegate::sizeHint(Option, Index);
+        if (FListBox.FStyle == lbOwnerDrawFixed && FListBox.FItemHeight > 0)
+            Size.setHeight(FListBox.FItemHeight);
+        return Size;
+    }
+
+private:
+    TListBox& FListBox;
+};
+
+const TClass& TListBox::ClassInfo() {
+    static const TClass Info =
+        TClassBuilder<TListBox>("TListBox", &TControl::ClassInfo())
+            .Property("Items", &TListBox::ItemTexts, &TListBox::SetItemTexts)
+            .Property("Sorted", &TListBox::Sorted, &TListBox::SetSorted)
+            .EnumProperty("Duplicates", &TListBox::Duplicates, &TListBox::SetDuplicates,
+                          DuplicatesIdents)
+            .Property("ItemIndex", &TListBox::ItemIndex, &TListBox::SetItemIndex)
+            .EnumProperty("Style", &TListBox::Style, &TListBox::SetStyle, StyleIdents)
+            .Property("ItemHeight", &TListBox::ItemHeight, &TListBox::SetItemHeight)
+            .Property("MultiSelect", &TListBox::MultiSelect, &TListBox::SetMultiSelect)
+            .Property("ExtendedSelect", &TListBox::ExtendedSelect, &TListBox::SetExtendedSelect)
+            .Event("OnItemFocus", &TListBox::OnItemFocus)
+            .Event("OnItemSelect", &TListBox::OnItemSelect)
+            .Event("OnDrawItem", &TListBox::OnDrawItem)
+            .Build();
+    return Info;
+}
+
+TListBox::TListBox(TComponent* AOwner) : TControl(AOwner), FItems(*this) {}
+
+void TListBox::SetupComponent() {
+    TControl::SetupComponent();
+    SetComponentState(ComponentState() - csAcceptsControls);
+    SetTabStop(true);
+    SetColor(clEntryField);
+    SetBounds(Left(), Bottom(), 100, 100);
+}
+
+QWidget* TListBox::CreateWidget(QWidget* ParentWidget) {
+    auto* List = new QListWidget(ParentWidget);
+    List->setItemDelegate(new TListBoxDelegate(*this, List));
+    ForwardEventsFrom(List->viewport());
+    QObject::connect(List, &QListWidget::currentRowChanged, List,
+                     [this](int Row) { CallGuarded([&] { CurrentRowChanged(Row); }); });
+    QObject::connect(List, &QListWidget::itemActivated, List, [this, List](QListWidgetItem* Item) {
+        if (OnItemSelect)
+            CallGuarded([&] { OnItemSelect(this, List->row(Item)); });
+    });
+    QObject::connect(List->verticalScrollBar(), &QScrollBar::valueChanged, List,
+                     [this] { FTopIndex = TopIndex(); });
+    for (int I = 0; I < FItems.Count(); ++I)
+        List->addItem(ToQString(FItems.Strings(I)));
+    const QSignalBlocker Blocker(List);
+    if (FItemIndex >= 0)
+        List->setCurrentRow(FItemIndex);
+    return List;
+}
+
+void TListBox::SetupShow() {
+    ApplySelectionMode();
+    ApplyStyle();
+    SetTopIndex(FTopIndex);
+}
+
+void TListBox::CurrentRowChanged(int Row) {
+    QListWidget* List = ListOf(Widget());
+    if (List == nullptr || Row < 0 || !List->item(Row)->isSelected())
+        return;
+    FItemIndex = Row;
+    if (OnItemFocus)
+        OnItemFocus(this, Row);
+}
+
+std::vector<std::string> TListBox::ItemTexts() const {
+    std::vector<std::string> Texts;
+    for (int I = 0; I < FItems.Count(); ++I)
+        Texts.push_back(FItems.Strings(I));
+    return Texts;
+}
+
+void TListBox::SetItemTexts(std::vector<std::string> Value) {
+    FItems.BeginUpdate();
+    FItems.Clear();
+    for (const std::string& S : Value)
+        FItems.Add(S);
+    FItems.EndUpdate();
+}
+
+void TListBox::SetItemIndex(int Value) {
+    FItemIndex = Value >= 0 && Value < FItems.Count() ? Value : -1;
+    ShowItemIndex();
+}
+
+void TListBox::ShowItemIndex() {
+    QListWidget* List = ListOf(Widget());
+    if (List == nullptr) {
+        if (FItemIndex >= 0 && OnItemFocus)
+            OnItemFocus(this, FItemIndex);
+        return;
+    }
+    if (FItemIndex < 0) {
+        const QSignalBlocker Blocker(List);
+        List->setCurrentRow(-1);
+        List->clearSelection();
+        return;
+    }
+    if (List->currentRow() == FItemIndex && List->item(FItemIndex)->isSelected()) {
+        if (OnItemFocus)
+            OnItemFocus(this, FItemIndex);
+        return;
+    }
+    List->setCurrentRow(FItemIndex);
+}
+
+int TListBox::TopIndex() const {
+    QListWidget* List = ListOf(Widget());
+    if (List == nullptr)
+        return FTopIndex;
+    const QModelIndex Top = List->indexAt(QPoint(1, 1));
+    return Top.isValid() ? Top.row() : 0;
+}
+
+void TListBox::SetTopIndex(int Value) {
+    FTopIndex = Value;
+    QListWidget* List = ListOf(Widget());
+    if (List != nullptr && Value >= 0 && Value < List->count())
+        List->scrollToItem(List->item(Value), QAbstractItemView::PositionAtTop);
+}
+
+void TListBox::SetStyle(TListBoxStyle Value) {
+    FStyle = Value;
+    ApplyStyle();
+}
+
+void TListBox::SetItemHeight(int Value) {
+    FItemHeight = Value;
+    ApplyStyle();
+}
+
+void TListBox::ApplyStyle() {
+    if (QListWidget* List = ListOf(Widget())) {
+        List->setUniformItemSizes(FStyle == lbOwnerDrawFixed);
+        List->doItemsLayout();
+        List->viewport()->update();
+    }
+}
+
+void TListBox::SetMultiSelect(bool Value) {
+    FMultiSelect = Value;
+    ApplySelectionMode();
+}
+
+void TListBox::SetExtendedSelect(bool Value) {
+    FExtendedSelect = Value;
+    ApplySelectionMode();
+}
+
+void TListBox::ApplySelectionMode() {
+    QListWidget* List = ListOf(Widget());
+    if (List == nullptr)
+        return;
+    if (!FMultiSelect)
+        List->setSelectionMode(QAbstractItemView::SingleSelection);
+    else
+        List->setSelectionMode(FExtendedSelect ? QAbstractItemView::ExtendedSelection
+                                               : QAbstractItemView::MultiSelection);
+}
+
+void TListBox::SyncItemIndex() {
+    QListWidget* List = ListOf(Widget());
+    if (List == nullptr) {
+        if (FItemIndex >= FItems.Count())
+            FItemIndex = -1;
+        return;
+    }
+    const int Row = List->currentRow();
+    FItemIndex = Row >= 0 && List->item(Row)->isSelected() ? Row : -1;
+}
+
+void TListBox::ItemInserted(int Index) {
+    QListWidget* List = ListOf(Widget());
+    if (List == nullptr) {
+        if (FItemIndex >= Index)
+            ++FItemIndex;
+        return;
+    }
+    const QSignalBlocker Blocker(List);
+    List->insertItem(Index, ToQString(FItems.Strings(Index)));
+    SyncItemIndex();
+}
+
+void TListBox::ItemRemoved(int Index) {
+    QListWidget* List = ListOf(Widget());
+    if (List == nullptr) {
+        if (FItemIndex == Index)
+            FItemIndex = -1;
+        else if (FItemIndex > Index)
+            --FItemIndex;
+        return;
+    }
+    const QSignalBlocker Blocker(List);
+    delete List->takeItem(Index);
+    SyncItemIndex();
+}
+
+void TListBox::ItemChanged(int Index) {
+    if (QListWidget* List = ListOf(Widget()))
+        List->item(Index)->setText(ToQString(FItems.Strings(Index)));
+}
+
+void TListBox::ItemsReset() {
+    QListWidget* List = ListOf(Widget());
+    if (List == nullptr) {
+        FItemIndex = -1;
+        return;
+    }
+    const QSignalBlocker Blocker(List);
+    List->clear();
+    for (int I = 0; I < FItems.Count(); ++I)
+        List->addItem(ToQString(FItems.Strings(I)));
+    FItemIndex = -1;
+}
+
+void TListBox::ItemsUpdating(bool Updating) {
+    if (QWidget* List = Widget())
+        List->setUpdatesEnabled(!Updating);
+}
+
+void TListBox::ColorChanged() {
+    TControl::ColorChanged();
+    ApplyWidgetColors(Widget(), Color(), PenColor(), true);
+}
