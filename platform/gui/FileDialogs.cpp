@@ -1,0 +1,103 @@
+// File dialogs over QFileDialog, with the filter list in the desktop's form.
+#include "platform/gui/FileDialogs.h"
+
+#include "platform/gui/ModalHook.h"
+#include "platform/gui/QtConvert.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QStringList>
+
+namespace {
+
+// "Text Files (*.txt)|*.txt" as Qt name filters; each ends in its patterns in parentheses,
+// which the dialog hides, so the descriptions show as written.
+QStringList NameFilters(const std::string& Filter, QStringList& Descriptions) {
+    const QStringList parts = ToQString(Filter).split(QLatin1Char('|'));
+    QStringList filters;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        QStringList patterns;
+        for (const QString& pattern : parts[i + 1].split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+            const QString trimmed = pattern.trimmed();
+            patterns << (trimmed == QLatin1String("*.*") ? QStringLiteral("*") : trimmed);
+        }
+        if (patterns.isEmpty())
+            patterns << QStringLiteral("*");
+        Descriptions << parts[i].trimmed();
+        filters << parts[i].trimmed() + QStringLiteral(" (") + patterns.join(QLatin1Char(' ')) +
+                       QLatin1Char(')');
+    }
+    return filters;
+}
+
+bool HasWildcard(const QString& Name) {
+    return Name.contains(QLatin1Char('*')) || Name.contains(QLatin1Char('?'));
+}
+
+} // namespace
+
+const TClass& TSystemFileDialog::ClassInfo() {
+    static const TClass info =
+        TClassBuilder<TSystemFileDialog>("TSystemFileDialog", &TComponent::ClassInfo())
+            .Property("Title", &TSystemFileDialog::Title, &TSystemFileDialog::SetTitle)
+            .Property("FileName", &TSystemFileDialog::FileName, &TSystemFileDialog::SetFileName)
+            .Property("Filter", &TSystemFileDialog::Filter, &TSystemFileDialog::SetFilter)
+            .Property("FilterIndex", &TSystemFileDialog::FilterIndex,
+                      &TSystemFileDialog::SetFilterIndex)
+            .Property("OKName", &TSystemFileDialog::OKName, &TSystemFileDialog::SetOKName)
+            .Build();
+    return info;
+}
+
+const TClass& TSystemOpenDialog::ClassInfo() {
+    static const TClass info =
+        TClassBuilder<TSystemOpenDialog>("TSystemOpenDialog", &TSystemFileDialog::ClassInfo())
+            .Build();
+    return info;
+}
+
+const TClass& TSystemSaveDialog::ClassInfo() {
+    static const TClass info =
+        TClassBuilder<TSystemSaveDialog>("TSystemSaveDialog", &TSystemFileDialog::ClassInfo())
+            .Build();
+    return info;
+}
+
+bool TSystemFileDialog::Execute() {
+    TCommand answer = cmNull;
+    if (AskModalHook(this, answer))
+        return answer == cmOK;
+
+    QFileDialog dialog;
+    dialog.setWindowTitle(ToQString(FTitle));
+    dialog.setAcceptMode(Saving() ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(Saving() ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    dialog.setOption(QFileDialog::HideNameFilterDetails);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    QStringList descriptions;
+    const QStringList filters = NameFilters(FFilter, descriptions);
+    if (!filters.isEmpty()) {
+        dialog.setNameFilters(filters);
+        if (FFilterIndex >= 1 && FFilterIndex <= filters.size())
+            dialog.selectNameFilter(filters[FFilterIndex - 1]);
+    }
+    if (!FOKName.empty())
+        dialog.setLabelText(QFileDialog::Accept, ToQString(FOKName));
+    const QFileInfo start(ToQString(FFileName));
+    if (!FFileName.empty()) {
+        dialog.setDirectory(start.isDir() ? start.absoluteFilePath() : start.absolutePath());
+        if (!start.isDir() && !HasWildcard(start.fileName()))
+            dialog.selectFile(start.fileName());
+    }
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return false;
+    FFileName = FromQString(QDir::toNativeSeparators(dialog.selectedFiles().first()));
+    // The dialog names the chosen filter by its description once the patterns are hidden.
+    qsizetype index = filters.indexOf(dialog.selectedNameFilter());
+    if (index < 0)
+        index = descriptions.indexOf(dialog.selectedNameFilter());
+    if (index >= 0)
+        FFilterIndex = int(index) + 1;
+    return true;
+}

@@ -1,0 +1,77 @@
+// File dialogs: the hook's answer, and the real dialog's filters, start and result.
+#include "platform/gui/FileDialogs.h"
+#include "platform/gui/ModalHook.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <string>
+
+namespace {
+
+TEST(FileDialogsTest, HookAnswersAndMaySetTheFileName) {
+    TSystemOpenDialog dialog(nullptr);
+    TComponent* asked = nullptr;
+    TModalHook old = SetModalHook([&](TComponent* Modal) {
+        asked = Modal;
+        static_cast<TSystemFileDialog*>(Modal)->SetFileName("/tmp/chosen.txt");
+        return cmOK;
+    });
+    EXPECT_TRUE(dialog.Execute());
+    EXPECT_EQ(asked, &dialog);
+    EXPECT_EQ(dialog.FileName(), "/tmp/chosen.txt");
+    SetModalHook([](TComponent*) { return cmCancel; });
+    EXPECT_FALSE(dialog.Execute());
+    SetModalHook(old);
+}
+
+TEST(FileDialogsTest, RealDialogStartsInTheDirectoryWithTheFiltersAndGivesTheChoice) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const std::string path = dir.path().toStdString();
+    std::ofstream(path + "/Makefile") << "all:\n";
+    std::ofstream(path + "/a.txt") << "text\n";
+    TSystemOpenDialog dialog(nullptr);
+    dialog.SetTitle("Open File");
+    dialog.SetFilter("Text Files (*.txt)|*.txt|All Files (*.*)|*.*");
+    dialog.SetFilterIndex(2);
+    dialog.SetFileName(path + "/*.*");
+    QStringList filters;
+    QString selectedFilter;
+    QString directory;
+    QString title;
+    QTimer::singleShot(0, [&]() {
+        auto* qt = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(qt, nullptr);
+        filters = qt->nameFilters();
+        selectedFilter = qt->selectedNameFilter();
+        directory = qt->directory().absolutePath();
+        title = qt->windowTitle();
+        qt->selectNameFilter(filters[0]);
+        qt->selectFile(QStringLiteral("a.txt"));
+        QMetaObject::invokeMethod(qt, "accept", Qt::DirectConnection);
+    });
+    EXPECT_TRUE(dialog.Execute());
+    EXPECT_EQ(title, QStringLiteral("Open File"));
+    EXPECT_EQ(filters, (QStringList{"Text Files (*.txt) (*.txt)", "All Files (*.*) (*)"}));
+    EXPECT_EQ(selectedFilter, QStringLiteral("All Files (*.*)"));
+    EXPECT_EQ(directory, dir.path());
+    EXPECT_EQ(dialog.FileName(), path + "/a.txt");
+    EXPECT_EQ(dialog.FilterIndex(), 1);
+}
+
+TEST(FileDialogsTest, CancelledRealDialogKeepsTheFileName) {
+    TSystemSaveDialog dialog(nullptr);
+    dialog.SetFileName("/tmp/untouched.txt");
+    QTimer::singleShot(0, []() {
+        if (QWidget* modal = QApplication::activeModalWidget())
+            qobject_cast<QDialog*>(modal)->reject();
+    });
+    EXPECT_FALSE(dialog.Execute());
+    EXPECT_EQ(dialog.FileName(), "/tmp/untouched.txt");
+}
+
+} // namespace
