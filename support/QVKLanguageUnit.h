@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+class TComponent;
 class TList;
 
 // One entry of a language file: its text and whether a look-up asked for it.
@@ -54,6 +55,15 @@ public:
     // replaced only by a complete new one; a failure raises EInOutError with the system's
     // message and leaves it as it was.
     void EndUpdate();
+
+    // Translates Component (a form: the form and every component it owns) under keys made of
+    // the form's, the component's and the property's names, then sets the prefix to
+    // Component's name and ".". With DoUpdates false nothing changes; every key is only
+    // looked up, and so reported while the file is being written.
+    void LoadComponentLanguage(TComponent* Component, bool DoUpdates);
+    // Translates one component under Path (a form with every component it owns).
+    void LoadComponentLanguageInternal(TComponent* Component, const std::string& Path,
+                                       bool DoUpdates);
 
 private:
     struct TEntry {

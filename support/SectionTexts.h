@@ -1,0 +1,14 @@
+// Typed access to the texts of a control's sections (cool bar sections, list-box columns),
+// which the language walk translates.
+#pragma once
+
+#include <string>
+
+// Implemented by controls whose sections carry texts; indexes run from 0 to the count - 1.
+class TSectionTexts {
+public:
+    virtual ~TSectionTexts() = default;
+    virtual int SectionTextCount() const = 0;
+    virtual std::string SectionText(int Index) const = 0;
+    virtual void SetSectionText(int Index, const std::string& Value) = 0;
+};

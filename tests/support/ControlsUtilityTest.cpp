@@ -1,0 +1,256 @@
+// Tests of form placement, dialog scaling, the default font and the link cursor.
+#include "support/ControlsUtility.h"
+
+#include "GuiTestSupport.h"
+#include "SupportTestSupport.h"
+
+#include "platform/gui/TBitmap.h"
+#include "platform/gui/TButton.h"
+#include "platform/gui/TFont.h"
+#include "platform/gui/TForm.h"
+#include "platform/gui/TLabel.h"
+#include "platform/os/TAsciiIniFile.h"
+
+#include <QCursor>
+#include <QImage>
+#include <QPixmap>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+TEST(DialogScaling, AdjustFactorTempersFactorsAboveOne) {
+    struct TCase {
+        double F;
+        double Expected;
+    };
+    const std::vector<TCase> cases = {
+        {0.8, 0.8}, {1.0, 1.0}, {1.1, 1.0}, {1.19, 1.0}, {1.2, 1.0}, {1.5, 1.3}, {2.0, 1.8},
+    };
+    for (const TCase& c : cases)
+        EXPECT_DOUBLE_EQ(AdjustFactor(c.F), c.Expected) << c.F;
+}
+
+TEST(DialogScaling, FactorsOfTheFontsM) {
+    double x = 0;
+    double y = 0;
+    ScaleFactors(13, 19, 11, 16, x, y);
+    EXPECT_EQ(x, 1.0);
+    EXPECT_EQ(y, 1.0);
+    ScaleFactors(14, 20, 11, 16, x, y);
+    EXPECT_DOUBLE_EQ(x, 14.0 / 11.0 - 0.2);
+    EXPECT_DOUBLE_EQ(y, 1.05);
+    ScaleFactors(9, 12, 11, 16, x, y);
+    EXPECT_DOUBLE_EQ(x, 9.0 / 11.0);
+    EXPECT_DOUBLE_EQ(y, 0.75);
+}
+
+class Utility : public TGuiTest {
+protected:
+    void SetUp() override {
+        TGuiTest::SetUp();
+        InitControlsUtility();
+        Form = MakeForm("PlacedForm");
+    }
+    void TearDown() override {
+        FinalizeControlsUtility();
+        TGuiTest::TearDown();
+    }
+
+    TForm* MakeForm(const std::string& Name) {
+        TForm* form = CreateComponent<TForm>(App.get());
+        form->SetName(Name);
+        form->SetBounds(100, 200, 300, 250);
+        return form;
+    }
+
+    static TRect Bounds(const TForm* Form) {
+        return Rect(Form->Left(), Form->Bottom(), Form->Width(), Form->Height());
+    }
+
+    TForm* Form = nullptr;
+};
+
+TEST_F(Utility, ScaleControlGrowsAndMovesTheChildrenButNotTheForm) {
+    Form->SetClientWidth(200);
+    Form->SetClientHeight(100);
+    auto* button = CreateComponent<TButton>(Form);
+    button->SetParent(Form);
+    button->SetBounds(10, 10, 80, 30);
+    auto* label = CreateComponent<TLabel>(Form);
+    label->SetParent(Form);
+    label->SetBounds(5, 50, 40, 20);
+    label->SetAutoSize(true);
+    const int labelWidth = label->Width();
+    const int labelHeight = label->Height();
+    const int left = Form->Left();
+
+    ScaleControl(Form, false, 1.5, 1.25);
+    EXPECT_EQ(Form->ClientWidth(), 300);
+    EXPECT_EQ(Form->ClientHeight(), 125);
+    EXPECT_EQ(Form->Left(), left);
+    EXPECT_EQ(Bounds(button), Rect(15, 13, 120, 38));
+    EXPECT_EQ(label->Left(), 8);
+    EXPECT_EQ(label->Bottom(), 63);
+    EXPECT_EQ(label->Width(), labelWidth);
+    EXPECT_EQ(label->Height(), labelHeight);
+}
+
+TEST_F(Utility, ASecondShowDoesNotScaleAgain) {
+    TBitmap measure(1, 1);
+    measure.Canvas().SetFont(TheScreen->SystemDefaultFont());
+    const TSize m = measure.Canvas().TextExtent("M");
+    ASSERT_GT(m.Width, 2);
+    Form->SetClientWidth(200);
+    Form->SetClientHeight(100);
+    Form->OnSetupShow = [](TObject* Sender) {
+        ScaleForm(static_cast<TForm*>(Sender), 11, 16);
+    };
+    Form->SetFont(TheScreen->SystemDefaultFont());
+    const double expectedX = AdjustFactor(m.Width / 11.0);
+
+    Form->Show();
+    const int scaledWidth = Form->ClientWidth();
+    EXPECT_EQ(scaledWidth, static_cast<int>(std::lround(200 * expectedX)));
+    Form->Hide();
+    Form->DestroyHandle();
+    Form->Show();
+    EXPECT_EQ(Form->ClientWidth(), scaledWidth);
+    EXPECT_EQ(ScaledForms(), std::vector<TForm*>{Form});
+}
+
+TEST_F(Utility, AFreedFormLeavesTheScaledList) {
+    ScaleForm(Form, 11, 16);
+    ASSERT_EQ(ScaledForms().size(), 1u);
+    delete Form;
+    Form = nullptr;
+    EXPECT_TRUE(ScaledForms().empty());
+}
+
+TEST_F(Utility, MissingSectionLeavesTheFormAlone) {
+    TTempDir dir;
+    TAsciiIniFile ini(dir / "qx.ini");
+    ini.WriteInteger("OtherForm", "X", 5);
+    Form->Show();
+    const TRect before = Bounds(Form);
+    LoadFormSizePosition(Form, &ini);
+    EXPECT_EQ(Bounds(Form), before);
+    EXPECT_EQ(Form->WindowState(), wsNormal);
+}
+
+TEST_F(Utility, SavesThePlacementUnderTheFormsName) {
+    TTempDir dir;
+    TAsciiIniFile ini(dir / "qx.ini");
+    Form->Show();
+    Form->SetBounds(40, 60, 320, 240);
+    SaveFormSizePosition(Form, &ini);
+    EXPECT_EQ(ini.ReadInteger("PlacedForm", "X", 0), 40);
+    EXPECT_EQ(ini.ReadInteger("PlacedForm", "Y", 0), 60);
+    EXPECT_EQ(ini.ReadInteger("PlacedForm", "Width", 0), 320);
+    EXPECT_EQ(ini.ReadInteger("PlacedForm", "Height", 0), 240);
+    EXPECT_EQ(ini.ReadString("PlacedForm", "Maximised", ""), "False");
+}
+
+TEST_F(Utility, MaximisedFormComesBackMaximisedWithItsRestoreRectangle) {
+    TTempDir dir;
+    TAsciiIniFile ini(dir / "qx.ini");
+    Form->Show();
+    Form->SetBounds(-4, 60, 320, 240);
+    Form->SetWindowState(wsMaximized);
+    App->ProcessMessages();
+    SaveFormSizePosition(Form, &ini);
+    EXPECT_EQ(ini.ReadInteger("PlacedForm", "X", 0), -4);
+    EXPECT_EQ(ini.ReadInteger("PlacedForm", "Width", 0), 320);
+    EXPECT_EQ(ini.ReadString("PlacedForm", "Maximised", ""), "True");
+
+    TForm* next = MakeForm("PlacedForm");
+    LoadFormSizePosition(next, &ini);
+    next->Show();
+    App->ProcessMessages();
+    EXPECT_EQ(next->WindowState(), wsMaximized);
+    int x = 0;
+    int y = 0;
+    int w = 0;
+    int h = 0;
+    bool maximised = false;
+    SmartGetWindowPos(next, x, y, w, h, maximised);
+    EXPECT_EQ(Rect(x, y, w, h), Rect(-4, 60, 320, 240));
+    EXPECT_TRUE(maximised);
+    next->SetWindowState(wsNormal);
+    App->ProcessMessages();
+    EXPECT_EQ(Bounds(next), Rect(-4, 60, 320, 240));
+}
+
+TEST_F(Utility, LoadingIntoAMaximisedWindowSetsItsRestoreRectangle) {
+    TTempDir dir;
+    TAsciiIniFile ini(dir / "qx.ini");
+    ini.WriteInteger("PlacedForm", "X", 30);
+    ini.WriteInteger("PlacedForm", "Y", 40);
+    ini.WriteInteger("PlacedForm", "Width", 350);
+    ini.WriteInteger("PlacedForm", "Height", 260);
+    ini.WriteBool("PlacedForm", "Maximised", false);
+    Form->Show();
+    Form->SetWindowState(wsMaximized);
+    App->ProcessMessages();
+    LoadFormSizePosition(Form, &ini);
+    EXPECT_EQ(Form->WindowState(), wsMaximized);
+    int x = 0;
+    int y = 0;
+    int w = 0;
+    int h = 0;
+    Form->GetRestoreBounds(x, y, w, h);
+    EXPECT_EQ(Rect(x, y, w, h), Rect(30, 40, 350, 260));
+}
+
+TEST_F(Utility, StoredRestoreWordsOfEitherSignAreAccepted) {
+    EXPECT_EQ(RestoreWord(65532), -4);
+    EXPECT_EQ(RestoreWord(-4), -4);
+    EXPECT_EQ(RestoreWord(1024), 1024);
+    TTempDir dir;
+    TAsciiIniFile ini(dir / "qx.ini");
+    ini.WriteInteger("PlacedForm", "X", 65532);
+    ini.WriteInteger("PlacedForm", "Y", -4);
+    ini.WriteString("PlacedForm", "Width", "wide");
+    ini.WriteString("PlacedForm", "Maximised", "yes");
+    LoadFormSizePosition(Form, &ini);
+    EXPECT_EQ(Bounds(Form), Rect(-4, -4, 300, 250));
+    EXPECT_EQ(Form->WindowState(), wsNormal);
+}
+
+TEST_F(Utility, DefaultFontHonoursTheOverride) {
+    TFont* plain = nullptr;
+    {
+        TEnvGuard name("QVK_OVERRIDE_FONT_NAME", std::nullopt);
+        plain = GetNiceDefaultFont();
+        ASSERT_NE(plain, nullptr);
+        EXPECT_EQ(plain, TheScreen->GetFontFromPointSize("WarpSans", 9));
+    }
+    {
+        TEnvGuard name("QVK_OVERRIDE_FONT_NAME", "DejaVu Sans");
+        TEnvGuard size("QVK_OVERRIDE_FONT_SIZE", "14");
+        TFont* font = GetNiceDefaultFont();
+        ASSERT_NE(font, nullptr);
+        EXPECT_EQ(font->Family(), "DejaVu Sans");
+        EXPECT_EQ(font->PointSize(), 14);
+    }
+    for (const char* badSize : {"", "big"}) {
+        TEnvGuard name("QVK_OVERRIDE_FONT_NAME", "DejaVu Sans");
+        TEnvGuard size("QVK_OVERRIDE_FONT_SIZE", std::string(badSize));
+        EXPECT_EQ(GetNiceDefaultFont(), plain) << badSize;
+    }
+}
+
+TEST_F(Utility, LinkCursorIsAHandWithItsHotSpotAtTheFingertip) {
+    const int number = GetLinkCursor();
+    ASSERT_GE(number, 1);
+    const QCursor cursor = TheScreen->QtCursor(number);
+    const QImage image = cursor.pixmap().toImage();
+    ASSERT_EQ(image.size(), QSize(32, 32));
+    EXPECT_EQ(cursor.hotSpot(), QPoint(4, 31 - 30));
+    EXPECT_EQ(qAlpha(image.pixel(4, 1)), 255);
+    EXPECT_EQ(qAlpha(image.pixel(31, 0)), 0);
+    EXPECT_EQ(qAlpha(image.pixel(10, 20)), 255);
+}
+
+} // namespace
