@@ -113,23 +113,10 @@ int ReadWord(const TAsciiIniFile& IniFile, const std::string& Section, const cha
     return RestoreWord(IniFile.ReadInteger(Section, Key, Default));
 }
 
-// The frame's border width, by which a maximised frame reaches past the screen's edges.
-int BorderWidth(const TForm* Form) {
-    if (Form->BorderStyle() == bsNone)
-        return 0;
-    return std::max(Form->Width() - Form->ClientWidth(), 0) / 2;
-}
-
+// The window system keeps a maximised frame over the whole screen (or its parent's client);
+// only the rectangle it returns to changes.
 void PlaceMaximised(TForm* Form, int X, int Y, int W, int H) {
     Form->SetRestoreBounds(RestoreWord(X), RestoreWord(Y), RestoreWord(W), RestoreWord(H));
-    int width = Screen != nullptr ? Screen->Width() : Form->Width();
-    int height = Screen != nullptr ? Screen->Height() : Form->Height();
-    if (const TControl* parent = Form->Parent()) {
-        width = parent->ClientWidth();
-        height = parent->ClientHeight();
-    }
-    const int border = BorderWidth(Form);
-    Form->SetBounds(-border, -border, width + 2 * border, height + 2 * border);
 }
 
 int Scaled(int Value, double Factor) {
@@ -279,7 +266,7 @@ void ScaleForm(TForm* Form, int OriginalFontWidth, int OriginalFontHeight) {
     const TSize m = TextExtentOfM(Form);
     double xFactor = 1.0;
     double yFactor = 1.0;
-    ScaleFactors(m.Width, m.Height, OriginalFontWidth, OriginalFontHeight, xFactor, yFactor);
+    ScaleFactors(m.cx, m.cy, OriginalFontWidth, OriginalFontHeight, xFactor, yFactor);
     if (xFactor == 1.0 && yFactor == 1.0)
         return;
     ScaleControl(Form, false, xFactor, yFactor);

@@ -11,12 +11,25 @@
 
 namespace {
 
-constexpr std::array<int, siProgram + 1> SystemPointers{
-    SPTR_ARROW,           SPTR_TEXT,         SPTR_WAIT,          SPTR_SIZE,
-    SPTR_MOVE,            SPTR_SIZENWSE,     SPTR_SIZENESW,      SPTR_SIZEWE,
-    SPTR_SIZENS,          SPTR_APPICON,      SPTR_ICONINFORMATION, SPTR_ICONQUESTION,
-    SPTR_ICONERROR,       SPTR_ICONWARNING,  SPTR_ILLEGAL,       SPTR_FILE,
-    SPTR_MULTFILE,        SPTR_FOLDER,       SPTR_PROGRAM};
+constexpr std::array<int, siProgram + 1> SystemPointers{SPTR_ARROW,
+                                                        SPTR_TEXT,
+                                                        SPTR_WAIT,
+                                                        SPTR_SIZE,
+                                                        SPTR_MOVE,
+                                                        SPTR_SIZENWSE,
+                                                        SPTR_SIZENESW,
+                                                        SPTR_SIZEWE,
+                                                        SPTR_SIZENS,
+                                                        SPTR_APPICON,
+                                                        SPTR_ICONINFORMATION,
+                                                        SPTR_ICONQUESTION,
+                                                        SPTR_ICONERROR,
+                                                        SPTR_ICONWARNING,
+                                                        SPTR_ILLEGAL,
+                                                        SPTR_FILE,
+                                                        SPTR_MULTFILE,
+                                                        SPTR_FOLDER,
+                                                        SPTR_PROGRAM};
 
 constexpr std::array<TEnumIdent<TSystemIconID>, siProgram + 1> IconIdents{{
     {siArrow, "siArrow"},
@@ -48,10 +61,10 @@ int SystemPointerOf(TSystemIconID ID) {
 }
 
 const TClass& TSystemIcon::ClassInfo() {
-    static const TClass info = TClassBuilder<TSystemIcon>("TSystemIcon", &TControl::ClassInfo())
-                                   .EnumProperty("ID", &TSystemIcon::ID, &TSystemIcon::SetID,
-                                                 IconIdents)
-                                   .Build();
+    static const TClass info =
+        TClassBuilder<TSystemIcon>("TSystemIcon", &TControl::ClassInfo())
+            .EnumProperty("ID", &TSystemIcon::ID, &TSystemIcon::SetID, IconIdents)
+            .Build();
     return info;
 }
 

@@ -133,8 +133,10 @@ private:
         Layout.addWidget(FEdit);
         Layout.addWidget(FList, 1);
         setFocusProxy(FEdit);
-        QObject::connect(FList, &QListWidget::currentRowChanged, this, [this](int Row) {
-            if (Row >= 0 && FList->item(Row)->isSelected())
+        QObject::connect(FList, &QListWidget::itemSelectionChanged, this, [this] {
+            const QList<QListWidgetItem*> Selected = FList->selectedItems();
+            const int Row = Selected.isEmpty() ? -1 : FList->row(Selected.first());
+            if (Row >= 0 && Row != FOwner.FItemIndex)
                 CallGuarded([&] { FOwner.IndexChangedByWidget(Row); });
         });
         QObject::connect(FList, &QListWidget::itemActivated, this, [this](QListWidgetItem* Item) {

@@ -98,8 +98,8 @@ QWidget* TListBox::CreateWidget(QWidget* ParentWidget) {
     auto* List = new QListWidget(ParentWidget);
     List->setItemDelegate(new TListBoxDelegate(*this, List));
     ForwardEventsFrom(List->viewport());
-    QObject::connect(List, &QListWidget::currentRowChanged, List,
-                     [this](int Row) { CallGuarded([&] { CurrentRowChanged(Row); }); });
+    QObject::connect(List, &QListWidget::itemSelectionChanged, List,
+                     [this] { CallGuarded([this] { SelectionChangedByWidget(); }); });
     QObject::connect(List, &QListWidget::itemActivated, List, [this, List](QListWidgetItem* Item) {
         if (OnItemSelect)
             CallGuarded([&] { OnItemSelect(this, List->row(Item)); });
@@ -120,12 +120,14 @@ void TListBox::SetupShow() {
     SetTopIndex(FTopIndex);
 }
 
-void TListBox::CurrentRowChanged(int Row) {
+void TListBox::SelectionChangedByWidget() {
     QListWidget* List = ListOf(Widget());
-    if (List == nullptr || Row < 0 || !List->item(Row)->isSelected())
+    const QList<QListWidgetItem*> Selected = List->selectedItems();
+    const int Row = Selected.isEmpty() ? -1 : List->row(Selected.first());
+    if (Row == FItemIndex)
         return;
     FItemIndex = Row;
-    if (OnItemFocus)
+    if (Row >= 0 && OnItemFocus)
         OnItemFocus(this, Row);
 }
 
@@ -150,24 +152,9 @@ void TListBox::SetItemIndex(int Value) {
 }
 
 void TListBox::ShowItemIndex() {
-    QListWidget* List = ListOf(Widget());
-    if (List == nullptr) {
-        if (FItemIndex >= 0 && OnItemFocus)
-            OnItemFocus(this, FItemIndex);
-        return;
-    }
-    if (FItemIndex < 0) {
-        const QSignalBlocker Blocker(List);
-        List->setCurrentRow(-1);
-        List->clearSelection();
-        return;
-    }
-    if (List->currentRow() == FItemIndex && List->item(FItemIndex)->isSelected()) {
-        if (OnItemFocus)
-            OnItemFocus(this, FItemIndex);
-        return;
-    }
-    List->setCurrentRow(FItemIndex);
+    SelectSilently();
+    if (FItemIndex >= 0 && OnItemFocus)
+        OnItemFocus(this, FItemIndex);
 }
 
 int TListBox::TopIndex() const {
@@ -224,41 +211,39 @@ void TListBox::ApplySelectionMode() {
                                                : QAbstractItemView::MultiSelection);
 }
 
-void TListBox::SyncItemIndex() {
+void TListBox::SelectSilently() {
     QListWidget* List = ListOf(Widget());
-    if (List == nullptr) {
-        if (FItemIndex >= FItems.Count())
-            FItemIndex = -1;
+    if (List == nullptr)
         return;
+    const QSignalBlocker Blocker(List);
+    if (FItemIndex < 0) {
+        List->setCurrentRow(-1);
+        List->clearSelection();
+    } else {
+        List->setCurrentRow(FItemIndex);
     }
-    const int Row = List->currentRow();
-    FItemIndex = Row >= 0 && List->item(Row)->isSelected() ? Row : -1;
 }
 
 void TListBox::ItemInserted(int Index) {
-    QListWidget* List = ListOf(Widget());
-    if (List == nullptr) {
-        if (FItemIndex >= Index)
-            ++FItemIndex;
-        return;
+    if (FItemIndex >= Index)
+        ++FItemIndex;
+    if (QListWidget* List = ListOf(Widget())) {
+        const QSignalBlocker Blocker(List);
+        List->insertItem(Index, ToQString(FItems.Strings(Index)));
     }
-    const QSignalBlocker Blocker(List);
-    List->insertItem(Index, ToQString(FItems.Strings(Index)));
-    SyncItemIndex();
+    SelectSilently();
 }
 
 void TListBox::ItemRemoved(int Index) {
-    QListWidget* List = ListOf(Widget());
-    if (List == nullptr) {
-        if (FItemIndex == Index)
-            FItemIndex = -1;
-        else if (FItemIndex > Index)
-            --FItemIndex;
-        return;
+    if (FItemIndex == Index)
+        FItemIndex = -1;
+    else if (FItemIndex > Index)
+        --FItemIndex;
+    if (QListWidget* List = ListOf(Widget())) {
+        const QSignalBlocker Blocker(List);
+        delete List->takeItem(Index);
     }
-    const QSignalBlocker Blocker(List);
-    delete List->takeItem(Index);
-    SyncItemIndex();
+    SelectSilently();
 }
 
 void TListBox::ItemChanged(int Index) {
@@ -277,6 +262,7 @@ void TListBox::ItemsReset() {
     for (int I = 0; I < FItems.Count(); ++I)
         List->addItem(ToQString(FItems.Strings(I)));
     FItemIndex = -1;
+    SelectSilently();
 }
 
 void TListBox::ItemsUpdating(bool Updating) {

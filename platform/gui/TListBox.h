@@ -72,8 +72,8 @@ private:
     void ApplySelectionMode();
     void ApplyStyle();
     void ShowItemIndex();
-    void SyncItemIndex();
-    void CurrentRowChanged(int Row);
+    void SelectSilently();
+    void SelectionChangedByWidget();
 
     TControlStrings FItems;
     int FItemIndex = -1;

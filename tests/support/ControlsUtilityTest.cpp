@@ -65,8 +65,19 @@ protected:
         return form;
     }
 
-    static TRect Bounds(const TForm* Form) {
+    static TRect Bounds(const TControl* Form) {
         return Rect(Form->Left(), Form->Bottom(), Form->Width(), Form->Height());
+    }
+
+    static TRect RestoreRect(TForm* Form) {
+        int x = 0;
+        int y = 0;
+        int w = 0;
+        int h = 0;
+        bool maximised = false;
+        SmartGetWindowPos(Form, x, y, w, h, maximised);
+        EXPECT_EQ(maximised, Form->WindowState() == wsMaximized);
+        return Rect(x, y, w, h);
     }
 
     TForm* Form = nullptr;
@@ -101,17 +112,16 @@ TEST_F(Utility, ASecondShowDoesNotScaleAgain) {
     TBitmap measure(1, 1);
     measure.Canvas().SetFont(TheScreen->SystemDefaultFont());
     const TSize m = measure.Canvas().TextExtent("M");
-    ASSERT_GT(m.Width, 2);
+    ASSERT_GE(m.cx, 7);
     Form->SetClientWidth(200);
     Form->SetClientHeight(100);
-    Form->OnSetupShow = [](TObject* Sender) {
-        ScaleForm(static_cast<TForm*>(Sender), 11, 16);
-    };
+    Form->OnSetupShow = [](TObject* Sender) { ScaleForm(static_cast<TForm*>(Sender), 5, 7); };
     Form->SetFont(TheScreen->SystemDefaultFont());
-    const double expectedX = AdjustFactor(m.Width / 11.0);
+    const double expectedX = AdjustFactor(m.cx / 5.0);
 
     Form->Show();
     const int scaledWidth = Form->ClientWidth();
+    EXPECT_GT(scaledWidth, 200);
     EXPECT_EQ(scaledWidth, static_cast<int>(std::lround(200 * expectedX)));
     Form->Hide();
     Form->DestroyHandle();
@@ -156,11 +166,11 @@ TEST_F(Utility, MaximisedFormComesBackMaximisedWithItsRestoreRectangle) {
     TTempDir dir;
     TAsciiIniFile ini(dir / "qx.ini");
     Form->Show();
-    Form->SetBounds(-4, 60, 320, 240);
+    Form->SetBounds(24, 60, 320, 240);
     Form->SetWindowState(wsMaximized);
     App->ProcessMessages();
     SaveFormSizePosition(Form, &ini);
-    EXPECT_EQ(ini.ReadInteger("PlacedForm", "X", 0), -4);
+    EXPECT_EQ(ini.ReadInteger("PlacedForm", "X", 0), 24);
     EXPECT_EQ(ini.ReadInteger("PlacedForm", "Width", 0), 320);
     EXPECT_EQ(ini.ReadString("PlacedForm", "Maximised", ""), "True");
 
@@ -169,17 +179,28 @@ TEST_F(Utility, MaximisedFormComesBackMaximisedWithItsRestoreRectangle) {
     next->Show();
     App->ProcessMessages();
     EXPECT_EQ(next->WindowState(), wsMaximized);
-    int x = 0;
-    int y = 0;
-    int w = 0;
-    int h = 0;
-    bool maximised = false;
-    SmartGetWindowPos(next, x, y, w, h, maximised);
-    EXPECT_EQ(Rect(x, y, w, h), Rect(-4, 60, 320, 240));
-    EXPECT_TRUE(maximised);
+    EXPECT_EQ(RestoreRect(next), Rect(24, 60, 320, 240));
     next->SetWindowState(wsNormal);
     App->ProcessMessages();
-    EXPECT_EQ(Bounds(next), Rect(-4, 60, 320, 240));
+    EXPECT_EQ(Bounds(next), Rect(24, 60, 320, 240));
+}
+
+TEST_F(Utility, RestoreEdgeLeftOfTheScreenSurvivesTheMaximisedRoundTrip) {
+    TTempDir dir;
+    TAsciiIniFile ini(dir / "qx.ini");
+    Form->Show();
+    Form->SetWindowState(wsMaximized);
+    App->ProcessMessages();
+    Form->SetRestoreBounds(65532, 60, 320, 240);
+    SaveFormSizePosition(Form, &ini);
+    EXPECT_EQ(ini.ReadInteger("PlacedForm", "X", 0), -4);
+
+    TForm* next = MakeForm("PlacedForm");
+    LoadFormSizePosition(next, &ini);
+    next->Show();
+    App->ProcessMessages();
+    EXPECT_EQ(next->WindowState(), wsMaximized);
+    EXPECT_EQ(RestoreRect(next), Rect(-4, 60, 320, 240));
 }
 
 TEST_F(Utility, LoadingIntoAMaximisedWindowSetsItsRestoreRectangle) {
@@ -195,12 +216,7 @@ TEST_F(Utility, LoadingIntoAMaximisedWindowSetsItsRestoreRectangle) {
     App->ProcessMessages();
     LoadFormSizePosition(Form, &ini);
     EXPECT_EQ(Form->WindowState(), wsMaximized);
-    int x = 0;
-    int y = 0;
-    int w = 0;
-    int h = 0;
-    Form->GetRestoreBounds(x, y, w, h);
-    EXPECT_EQ(Rect(x, y, w, h), Rect(30, 40, 350, 260));
+    EXPECT_EQ(RestoreRect(Form), Rect(30, 40, 350, 260));
 }
 
 TEST_F(Utility, StoredRestoreWordsOfEitherSignAreAccepted) {

@@ -1,0 +1,128 @@
+// Header controls: section geometry and limits, clicking, sizing by dragging, stored sections.
+#include "platform/gui/THeaderControl.h"
+
+#include "platform/core/TResourceStream.h"
+#include "platform/gui/TApplication.h"
+#include "platform/gui/TForm.h"
+
+#include <QTest>
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+class HeaderControlTest : public testing::Test {
+protected:
+    void SetUp() override {
+        App = std::make_unique<TApplication>();
+        Form = CreateComponent<TForm>(App.get());
+        Form->SetClientWidth(300);
+        Form->SetClientHeight(100);
+        Header = CreateComponent<THeaderControl>(Form);
+        Header->SetParent(Form);
+        Header->SetHeight(22);
+        for (const char* Text : {"Name", "Size", "Date"}) {
+            THeaderSection* S = Header->Sections().Add();
+            S->SetText(Text);
+        }
+        Header->OnSectionClick = [this](TObject*, THeaderSection* S) {
+            Log.push_back("click " + S->Text());
+        };
+        Header->OnSectionResize = [this](TObject*, THeaderSection* S) {
+            Log.push_back("resize " + S->Text());
+        };
+        Header->OnSectionTrack = [this](TObject*, THeaderSection*, int Width,
+                                        TSectionTrackState State) {
+            Log.push_back("track " + std::to_string(Width) + " " + std::to_string(State));
+        };
+        Form->Show();
+    }
+
+    // Qt point of a PM position in the header.
+    QPoint At(int X, int Y) const { return QPoint(X, Header->Height() - 1 - Y); }
+
+    std::unique_ptr<TApplication> App;
+    TForm* Form = nullptr;
+    THeaderControl* Header = nullptr;
+    std::vector<std::string> Log;
+};
+
+TEST_F(HeaderControlTest, SectionsFollowEachOtherWithOnePixelAndTheSpacing) {
+    EXPECT_EQ(Header->Name(), "HeaderControl");
+    EXPECT_EQ(Header->Align(), alTop);
+    EXPECT_EQ(Header->Spacing(), 1);
+    EXPECT_EQ(Header->Sections().Items(1)->Left(), 102);
+    EXPECT_EQ(Header->Sections().Items(1)->Right(), 202);
+    Header->SetSpacing(-4);
+    EXPECT_EQ(Header->Sections().Items(2)->Left(), 202);
+    EXPECT_EQ(Header->GetMouseHeader(150, 10), Header->Sections().Items(1));
+    EXPECT_EQ(Header->GetMouseHeader(101, 10), nullptr);
+    EXPECT_EQ(Header->GetMouseHeader(50, 0), nullptr);
+}
+
+TEST_F(HeaderControlTest, WidthStaysWithinItsLimits) {
+    THeaderSection* S = Header->Sections().Items(0);
+    S->SetMinWidth(20);
+    S->SetWidth(5);
+    EXPECT_EQ(S->Width(), 20);
+    S->SetMinWidth(-3);
+    EXPECT_EQ(S->MinWidth(), 0);
+    S->SetMaxWidth(20000);
+    EXPECT_EQ(S->MaxWidth(), 10000);
+    S->SetMinWidth(30);
+    S->SetMaxWidth(10);
+    EXPECT_EQ(S->MaxWidth(), 30);
+    EXPECT_EQ(Header->BevelWidth(), 1);
+    Header->SetBevelWidth(25);
+    EXPECT_EQ(Header->BevelWidth(), 20);
+}
+
+TEST_F(HeaderControlTest, PressAndReleaseOnASectionClicksIt) {
+    QWidget* W = Header->Widget();
+    QTest::mousePress(W, Qt::LeftButton, {}, At(150, 10));
+    QTest::mouseMove(W, At(250, 10));
+    QTest::mouseMove(W, At(150, 10));
+    QTest::mouseRelease(W, Qt::LeftButton, {}, At(150, 10));
+    QTest::mousePress(W, Qt::LeftButton, {}, At(50, 10));
+    QTest::mouseRelease(W, Qt::LeftButton, {}, At(150, 10));
+    EXPECT_EQ(Log, std::vector<std::string>{"click Size"});
+}
+
+TEST_F(HeaderControlTest, DraggingARightEdgeResizesTheSection) {
+    QWidget* W = Header->Widget();
+    Header->Sections().Items(0)->SetMinWidth(40);
+    QTest::mousePress(W, Qt::LeftButton, {}, At(101, 0));
+    QTest::mouseMove(W, At(130, 5));
+    QTest::mouseMove(W, At(10, 5));
+    QTest::mouseRelease(W, Qt::LeftButton, {}, At(10, 5));
+    EXPECT_EQ(Header->Sections().Items(0)->Width(), 40);
+    EXPECT_EQ(Log, (std::vector<std::string>{"track 100 0", "track 130 1", "track 10 1",
+                                             "track 40 2", "resize Name"}));
+}
+
+TEST_F(HeaderControlTest, StoredSectionsRoundTrip) {
+    Header->Sections().Items(2)->SetAlignment(taCenter);
+    Header->Sections().Items(2)->SetAllowClick(false);
+    TResourceStream Stream;
+    ASSERT_TRUE(Header->WriteSCUResource(Stream));
+    ASSERT_EQ(Stream.Entries().size(), 1u);
+    const TResourceEntry& Entry = Stream.Entries()[0];
+    EXPECT_EQ(Entry.Name, "rnHeaders");
+    EXPECT_EQ(Entry.Data.size(), 4u + 3 * (23 + 4));
+
+    auto* Other = CreateComponent<THeaderControl>(Form);
+    Other->ReadSCUResource(Entry.Name, Entry.Data.data(), Entry.Data.size());
+    ASSERT_EQ(Other->Sections().Count(), 3);
+    EXPECT_EQ(Other->Sections().Items(2)->Text(), "Date");
+    EXPECT_EQ(Other->Sections().Items(2)->Alignment(), taCenter);
+    EXPECT_FALSE(Other->Sections().Items(2)->AllowClick());
+
+    auto* Empty = CreateComponent<THeaderControl>(Form);
+    TResourceStream None;
+    EXPECT_TRUE(Empty->WriteSCUResource(None));
+    EXPECT_TRUE(None.Entries().empty());
+}
+
+} // namespace

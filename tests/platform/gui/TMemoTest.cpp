@@ -1,0 +1,252 @@
+// The edit control on a form: the entry field's calls, events, Lines, wrap lines, drops.
+#include "platform/gui/TMemo.h"
+
+#include "platform/gui/DragDrop.h"
+#include "platform/gui/TApplication.h"
+#include "platform/gui/TFont.h"
+#include "platform/gui/TForm.h"
+#include "platform/gui/TMemoView.h"
+#include "platform/gui/TScreen.h"
+
+#include <QAbstractScrollArea>
+#include <QKeyEvent>
+#include <QMimeData>
+#include <QTest>
+#include <QUrl>
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+class MemoTest : public testing::Test {
+protected:
+    void SetUp() override {
+        if (!Screen) {
+            OwnScreen = std::make_unique<TScreen>();
+        }
+        App = std::make_unique<TApplication>();
+        Form = CreateComponent<TForm>(App.get());
+        Form->SetClientWidth(400);
+        Form->SetClientHeight(300);
+        Memo = CreateComponent<TMemo>(Form);
+        Memo->SetBounds(0, 0, 400, 300);
+        Memo->SetFont(Screen->GetFontFromPointSize("Courier", 10));
+        Memo->SetParent(Form);
+    }
+    void TearDown() override {
+        App.reset();
+        OwnScreen.reset();
+    }
+    QWidget* View() { return Memo->Widget(); }
+    QWidget* Viewport() { return static_cast<QAbstractScrollArea*>(View())->viewport(); }
+    void Key(Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier, QString text = {}) {
+        QKeyEvent press(QEvent::KeyPress, key, mods, text);
+        QApplication::sendEvent(View(), &press);
+    }
+    void Import(const std::string& chunk, IPT& at) {
+        Memo->SetImportExport(chunk.data(), chunk.size());
+        Memo->Import(at, chunk.size());
+    }
+
+    std::unique_ptr<TScreen> OwnScreen;
+    std::unique_ptr<TApplication> App;
+    TForm* Form = nullptr;
+    TMemo* Memo = nullptr;
+};
+
+TEST_F(MemoTest, DefaultsOfTheClassLibrary) {
+    EXPECT_TRUE(Memo->WordWrap());
+    EXPECT_EQ(Memo->ScrollBars(), ssNone);
+    EXPECT_EQ(Memo->BorderStyle(), bsSingle);
+    EXPECT_FALSE(Memo->ReadOnly());
+    EXPECT_FALSE(Memo->WantTabs());
+    EXPECT_EQ(Memo->Color(), clEntryField);
+    EXPECT_EQ(Memo->PenColor(), clWindowText);
+}
+
+TEST_F(MemoTest, ChunkedImportAndExportThroughTheCalls) {
+    Memo->Format(MLFIE_CFTEXT);
+    IPT at = 0;
+    Import("one\r", at);
+    Import("\ntwo\r\n", at);
+    EXPECT_EQ(Memo->Text(), "one\ntwo\n");
+    EXPECT_EQ(at, 8);
+    EXPECT_EQ(Memo->QueryTextLength(), 8);
+    EXPECT_EQ(Memo->QueryFormatTextLength(0, 8), 10);
+
+    char buffer[16] = {};
+    IPT from = 0;
+    std::size_t count = 8;
+    Memo->SetImportExport(buffer, 4);
+    std::size_t first = Memo->Export(from, count);
+    Memo->SetImportExport(buffer + first, sizeof buffer - first);
+    std::size_t second = Memo->Export(from, count);
+    EXPECT_EQ(std::string(buffer, first + second), "one\r\ntwo\r\n");
+
+    EXPECT_TRUE(Memo->QueryChanged());
+    Memo->SetChanged(false);
+    EXPECT_FALSE(Memo->QueryChanged());
+    Memo->ResetUndo();
+    EXPECT_FALSE(Memo->Undo());
+}
+
+TEST_F(MemoTest, SearchSelectsAndInsertReplacesTheSelection) {
+    Memo->SetText("Äpfel und äpfel");
+    Memo->SetSel(1, 1);
+    TMleSearch search;
+    search.Find = "ÄPFEL";
+    ASSERT_TRUE(Memo->Search(MLFSEARCH_SELECTMATCH, search));
+    EXPECT_EQ(Memo->QuerySel(MLFQS_MINSEL), 11);
+    EXPECT_EQ(Memo->QuerySel(MLFQS_MAXSEL), 17);
+    EXPECT_TRUE(Memo->Insert("Birnen"));
+    EXPECT_EQ(Memo->Text(), "Äpfel und Birnen");
+    EXPECT_EQ(Memo->QuerySel(MLFQS_CURSORSEL), 17);
+    Memo->SelectAll();
+    EXPECT_EQ(Memo->QuerySel(MLFQS_ANCHORSEL), 0);
+    EXPECT_EQ(Memo->QuerySel(MLFQS_CURSORSEL), Memo->QueryTextLength());
+}
+
+TEST_F(MemoTest, ScanReportsEachKeyOnceBeforeTheControlActs) {
+    Form->Show();
+    Memo->SetText("ab");
+    std::vector<std::pair<TKeyCode, std::string>> seen;
+    TObject* sender = nullptr;
+    Memo->OnScan = [&](TObject* s, TKeyCode& code) {
+        sender = s;
+        seen.emplace_back(code, Memo->Text());
+    };
+    Key(Qt::Key_X, Qt::NoModifier, "x");
+    Key(Qt::Key_Z, Qt::ControlModifier, "\x1a");
+    Key(Qt::Key_Backspace, Qt::AltModifier);
+    ASSERT_EQ(seen.size(), 3u);
+    EXPECT_EQ(sender, Memo);
+    EXPECT_EQ(seen[0], std::make_pair(TKeyCode(kbChar | 'x'), std::string("ab")));
+    EXPECT_EQ(seen[1].first, 0x127a);
+    EXPECT_EQ(seen[2].first, kbVK | kbAlt | VK_BACKSPACE);
+    EXPECT_EQ(Memo->Text(), "xab") << "Ctrl+Z and Alt+Backspace change nothing";
+
+    Memo->OnScan = [](TObject*, TKeyCode& code) { code = 0; };
+    Key(Qt::Key_Y, Qt::NoModifier, "y");
+    EXPECT_EQ(Memo->Text(), "xab");
+}
+
+TEST_F(MemoTest, ChangeEventFollowsTypingAndImport) {
+    Form->Show();
+    int changes = 0;
+    Memo->OnChange = [&](TObject* sender) {
+        EXPECT_EQ(sender, Memo);
+        ++changes;
+    };
+    Key(Qt::Key_A, Qt::NoModifier, "a");
+    EXPECT_EQ(changes, 1);
+    IPT at = 1;
+    Memo->BeginUpdate();
+    Import("bc", at);
+    Memo->EndUpdate();
+    EXPECT_EQ(changes, 2);
+    Memo->SetSel(0, 0);
+    EXPECT_EQ(changes, 2);
+}
+
+TEST_F(MemoTest, ReadOnlyRefusesTypingButTakesImportAndText) {
+    Form->Show();
+    Memo->SetText("ab");
+    Memo->SetReadOnly(true);
+    Key(Qt::Key_X, Qt::NoModifier, "x");
+    EXPECT_FALSE(Memo->Insert("y"));
+    Memo->SetSel(0, 2);
+    Memo->Cut();
+    EXPECT_EQ(Memo->Text(), "ab");
+    IPT at = 2;
+    Import("c", at);
+    EXPECT_EQ(Memo->Text(), "abc");
+    Memo->SetText("new");
+    EXPECT_EQ(Memo->Text(), "new");
+    EXPECT_TRUE(Memo->ReadOnly());
+}
+
+TEST_F(MemoTest, WrappedLinesAreDisplayLinesWithOrWithoutAWindow) {
+    Memo->SetBorderStyle(bsNone);
+    Memo->SetScrollBars(ssNone);
+    int charWidth = int(std::lround(QFontMetricsF(Memo->Font()->QtFont()).horizontalAdvance('x')));
+    Memo->SetWidth(2 * TMemoView::TextMargin + 12 * charWidth);
+    std::string text = "aaaa bbbb cccc dddd\nshort";
+    Memo->SetText(text);
+    std::vector<IPT> before = {Memo->LineFromChar(0), Memo->LineFromChar(10),
+                               Memo->LineFromChar(20), Memo->CharFromLine(1),
+                               Memo->CharFromLine(2)};
+    EXPECT_EQ(before, (std::vector<IPT>{0, 1, 2, 10, 20}));
+    Form->Show();
+    std::vector<IPT> shown = {Memo->LineFromChar(0), Memo->LineFromChar(10), Memo->LineFromChar(20),
+                              Memo->CharFromLine(1), Memo->CharFromLine(2)};
+    EXPECT_EQ(shown, before);
+    Memo->SetWordWrap(false);
+    EXPECT_EQ(Memo->LineFromChar(10), 0);
+    EXPECT_EQ(Memo->LineFromChar(20), 1);
+    EXPECT_EQ(Memo->CharFromLine(1), 20);
+}
+
+TEST_F(MemoTest, LinesAreCopiedWhenTheWindowGoes) {
+    Form->Show();
+    Memo->SetText("one\ntwo\n");
+    ASSERT_EQ(Memo->Lines()->Count(), 2);
+    EXPECT_EQ(Memo->Lines()->Strings(0), "one");
+    Memo->DestroyHandle();
+    Memo->SetText("");
+    EXPECT_EQ(Memo->Lines()->Count(), 2);
+    EXPECT_EQ(Memo->Lines()->Strings(1), "two");
+}
+
+TEST_F(MemoTest, StoredLinesPropertyBecomesTheText) {
+    const TPropertyInfo* lines = TMemo::ClassInfo().FindProperty("Lines");
+    ASSERT_NE(lines, nullptr);
+    lines->Set(*Memo, TFormValue::StringList({"This is an example", "second"}));
+    EXPECT_EQ(Memo->Text(), "This is an example\nsecond");
+    EXPECT_EQ(lines->Get(*Memo).AsStringList(),
+              (std::vector<std::string>{"This is an example", "second"}));
+}
+
+TEST_F(MemoTest, FontChangeEventAndMouseUp) {
+    Form->Show();
+    int fontChanges = 0;
+    Memo->OnFontChange = [&](TObject*) { ++fontChanges; };
+    TFont* font = Screen->GetFontFromPointSize("Courier", 14);
+    Memo->SetFont(font);
+    EXPECT_EQ(fontChanges, 1);
+    EXPECT_EQ(Memo->Font(), font);
+
+    Memo->SetText("abc");
+    std::vector<TMouseButton> ups;
+    Memo->OnMouseUp = [&](TObject*, TMouseButton button, TShiftState, int, int) {
+        ups.push_back(button);
+    };
+    QTest::mouseClick(Viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(200, 5));
+    EXPECT_EQ(ups, std::vector<TMouseButton>{mbLeft});
+    EXPECT_EQ(Memo->QuerySel(MLFQS_CURSORSEL), 3);
+}
+
+TEST_F(MemoTest, DroppedFileArrivesAsExternalObject) {
+    Form->Show();
+    std::string dropped;
+    Memo->OnDragOver = [](TObject*, TObject* source, int, int, TDragState, bool& accept) {
+        accept = dynamic_cast<TExternalDragDropObject*>(source) != nullptr;
+    };
+    Memo->OnDragDrop = [&](TObject*, TObject* source, int, int) {
+        if (auto* file = dynamic_cast<TExternalDragDropObject*>(source)) {
+            dropped = file->ContainerName() + "|" + file->SourceFileName();
+        }
+    };
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile("/tmp/some dir/file.txt")});
+    QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(Viewport(), &enter);
+    EXPECT_TRUE(enter.isAccepted());
+    QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(Viewport(), &drop);
+    EXPECT_EQ(dropped, "/tmp/some dir|file.txt");
+    EXPECT_EQ(Memo->Text(), "") << "a dropped file is not pasted";
+}
+
+} // namespace

@@ -1,0 +1,130 @@
+// The editor's edit control: Ctrl/Shift paging, Lines copy on request, text height, registry.
+#include "support/CustomMemo.h"
+
+#include "platform/core/ClassRegistry.h"
+#include "platform/gui/TApplication.h"
+#include "platform/gui/TFont.h"
+#include "platform/gui/TForm.h"
+#include "platform/gui/TScreen.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QWidget>
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+
+namespace {
+
+class CustomMemoTest : public testing::Test {
+protected:
+    void SetUp() override {
+        if (!Screen) {
+            OwnScreen = std::make_unique<TScreen>();
+        }
+        App = std::make_unique<TApplication>();
+        Form = CreateComponent<TForm>(App.get());
+        Form->SetClientWidth(300);
+        Form->SetClientHeight(200);
+        Memo = CreateComponent<TCustomMemo>(Form);
+        Memo->SetWordWrap(false);
+        Memo->SetFont(Screen->GetFontFromPointSize("Courier", 10));
+        Memo->SetBounds(0, 0, 300, 10 * Memo->Font()->Height() + 4);
+        Memo->SetParent(Form);
+        std::string text;
+        for (int i = 0; i < 50; ++i) {
+            text += "line " + std::to_string(i) + "\n";
+        }
+        Memo->SetText(text);
+        Form->Show();
+    }
+    void TearDown() override {
+        App.reset();
+        OwnScreen.reset();
+    }
+    void Key(Qt::Key key, Qt::KeyboardModifiers mods) {
+        QKeyEvent press(QEvent::KeyPress, key, mods);
+        QApplication::sendEvent(Memo->Widget(), &press);
+    }
+
+    std::unique_ptr<TScreen> OwnScreen;
+    std::unique_ptr<TApplication> App;
+    TForm* Form = nullptr;
+    TCustomMemo* Memo = nullptr;
+};
+
+TEST_F(CustomMemoTest, CtrlPageDownMovesToTheEndAndCtrlPageUpToTheStart) {
+    Memo->SetSel(20, 20);
+    Key(Qt::Key_PageDown, Qt::ControlModifier);
+    EXPECT_EQ(Memo->QuerySel(MLFQS_CURSORSEL), Memo->QueryTextLength());
+    EXPECT_EQ(Memo->QuerySel(MLFQS_ANCHORSEL), Memo->QueryTextLength());
+    Key(Qt::Key_PageUp, Qt::ControlModifier);
+    EXPECT_EQ(Memo->QuerySel(MLFQS_CURSORSEL), 0);
+    EXPECT_EQ(Memo->QuerySel(MLFQS_ANCHORSEL), 0);
+}
+
+TEST_F(CustomMemoTest, ScanSeesTheKeyAsHomeOrEnd) {
+    TKeyCode seen = 0;
+    Memo->OnScan = [&](TObject*, TKeyCode& code) { seen = code; };
+    Key(Qt::Key_PageUp, Qt::ControlModifier);
+    EXPECT_EQ(seen, kbVK | kbCtrl | VK_HOME);
+}
+
+TEST_F(CustomMemoTest, CtrlShiftPageUpSelectsFromTheAnchorToTheStart) {
+    Memo->SetSel(30, 40);
+    Key(Qt::Key_PageUp, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(Memo->QuerySel(MLFQS_ANCHORSEL), 30);
+    EXPECT_EQ(Memo->QuerySel(MLFQS_CURSORSEL), 0);
+    Key(Qt::Key_PageDown, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(Memo->QuerySel(MLFQS_ANCHORSEL), 30);
+    EXPECT_EQ(Memo->QuerySel(MLFQS_CURSORSEL), Memo->QueryTextLength());
+}
+
+TEST_F(CustomMemoTest, ShiftPageDownExtendsByAPageFromTheAnchor) {
+    Memo->SetSel(2, 8);
+    Key(Qt::Key_PageDown, Qt::ShiftModifier);
+    IPT cursor = Memo->QuerySel(MLFQS_CURSORSEL);
+    EXPECT_EQ(Memo->QuerySel(MLFQS_ANCHORSEL), 2);
+    EXPECT_EQ(Memo->LineFromChar(cursor), 1 + 9) << "a page is the visible lines less one";
+    Key(Qt::Key_PageUp, Qt::ShiftModifier);
+    EXPECT_EQ(Memo->QuerySel(MLFQS_ANCHORSEL), 2);
+    EXPECT_EQ(Memo->LineFromChar(Memo->QuerySel(MLFQS_CURSORSEL)), 1);
+}
+
+TEST_F(CustomMemoTest, TotalHeightCountsLinesInTheFontsHeight) {
+    int height = Memo->Font()->Height();
+    Memo->SetText("");
+    Memo->Format(MLFIE_CFTEXT);
+    EXPECT_EQ(Memo->TotalHeight(), height) << "an empty control is one line high";
+    EXPECT_EQ(Memo->Engine().QueryFormat(), MLFIE_NOTRANS);
+    Memo->SetText("a\nb\nc");
+    EXPECT_EQ(Memo->TotalHeight(), 3 * height);
+    Memo->SetWordWrap(true);
+    Memo->SetText(std::string(200, 'x'));
+    EXPECT_GT(Memo->TotalHeight(), height) << "wrapped lines count";
+}
+
+TEST_F(CustomMemoTest, StoreLinesDecidesWhetherTheWindowLeavesACopy) {
+    EXPECT_TRUE(Memo->StoreLines());
+    Memo->DestroyHandle();
+    EXPECT_EQ(Memo->Lines()->Count(), 50);
+
+    auto* editorMemo = CreateComponent<TCustomMemo>(Form);
+    editorMemo->SetStoreLines(false);
+    editorMemo->SetParent(Form);
+    editorMemo->SetText(std::string(1 << 20, 'x') + "\nend");
+    editorMemo->DestroyHandle();
+    EXPECT_EQ(editorMemo->Lines()->Count(), 0);
+    EXPECT_EQ(editorMemo->QueryTextLength(), (1 << 20) + 4) << "the text itself stays";
+}
+
+TEST_F(CustomMemoTest, RegisteredForStoredForms) {
+    InitCustomMemoUnit();
+    const TClass* memoClass = GetClass("TCustomMemo");
+    ASSERT_NE(memoClass, nullptr);
+    EXPECT_TRUE(memoClass->InheritsFrom(TMemo::ClassInfo()));
+    EXPECT_NE(memoClass->FindProperty("StoreLines"), nullptr);
+    EXPECT_NE(memoClass->FindProperty("WordWrap"), nullptr);
+}
+
+} // namespace
