@@ -423,12 +423,12 @@ TEST(StoredFormsTest, AutosaveFormHoldsItsControls) {
     EXPECT_EQ(Prop(ok, "ModalResult"), nullptr);
     EXPECT_EQ(IdentProp(ok, "OnClick"), "OKButtonOnClick");
     EXPECT_TRUE(Prop(Child(form, "CancelButton"), "Cancel")->AsBoolean());
-    for (const char* name : {"NoAutoSaveRadioButton", "TimedAutosaveRadioButton",
-                             "ChangesAutosaveRadioButton"})
+    for (const char* name :
+         {"NoAutoSaveRadioButton", "TimedAutosaveRadioButton", "ChangesAutosaveRadioButton"})
         EXPECT_EQ(IdentProp(Child(form, name), "OnClick"), std::string(name) + "OnClick");
-    for (const char* name : {"NoAutoSaveRadioButton", "TimedAutosaveRadioButton", "MinutesLabel",
-                             "ChangesLabel", "ChangesAutosaveRadioButton",
-                             "RequireManualSaveCheckBox"})
+    for (const char* name :
+         {"NoAutoSaveRadioButton", "TimedAutosaveRadioButton", "MinutesLabel", "ChangesLabel",
+          "ChangesAutosaveRadioButton", "RequireManualSaveCheckBox"})
         EXPECT_EQ(IdentProp(Child(form, name), "Color"), "clDlgWindow") << name;
     for (const char* name : {"MinutesEdit", "ChangesEdit"})
         EXPECT_TRUE(Prop(Child(form, name), "NumbersOnly")->AsBoolean()) << name;
