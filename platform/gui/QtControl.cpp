@@ -153,7 +153,9 @@ bool TControlBridge::eventFilter(QObject* Watched, QEvent* Event) {
             handled = MouseEvent(widget, Event);
             break;
         case QEvent::KeyPress:
-            handled = KeyEvent(static_cast<QKeyEvent*>(Event));
+            // Keys that the widget passes on reach the parent's widget, not a forwarded one.
+            if (widget == control->Widget())
+                handled = KeyEvent(static_cast<QKeyEvent*>(Event));
             break;
         case QEvent::Resize:
             control->WidgetResized(widget, widget->width(), widget->height());

@@ -7,7 +7,7 @@
 #include "platform/gui/TForm.h"
 
 #include <string>
-#include <vector>
+#include <deque>
 
 namespace {
 
@@ -18,8 +18,9 @@ struct TStoredFile {
     TFormData Data;
 };
 
-std::vector<TStoredFile>& Files() {
-    static std::vector<TStoredFile> files;
+// A deque, so that the forms found stay where they are when more files come.
+std::deque<TStoredFile>& Files() {
+    static std::deque<TStoredFile> files;
     return files;
 }
 

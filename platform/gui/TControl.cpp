@@ -139,8 +139,7 @@ void TControl::SetParent(TControl* AParent) {
         ColorChanged();
     if (FParentFont)
         FontChanged();
-    if (FWidget != nullptr && FParent->HandleAllocated())
-        DestroyHandle();
+    DestroyHandle();
     if (FParent->HandleAllocated())
         CreateHandle();
     if (FAlign != alNone)

@@ -104,6 +104,8 @@ QWidget* TListBox::CreateWidget(QWidget* ParentWidget) {
         if (OnItemSelect)
             CallGuarded([&] { OnItemSelect(this, List->row(Item)); });
     });
+    QObject::connect(List, &QListWidget::itemClicked, List,
+                     [this] { CallGuarded([this] { Click(); }); });
     QObject::connect(List->verticalScrollBar(), &QScrollBar::valueChanged, List,
                      [this] { FTopIndex = TopIndex(); });
     for (int I = 0; I < FItems.Count(); ++I)

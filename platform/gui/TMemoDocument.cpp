@@ -109,12 +109,41 @@ void TMemoDocument::RebuildLayout() {
         std::max(FWrapWidth, 1) * TTextMetrics::Unit);
 }
 
-const std::vector<IPT>& TMemoDocument::Rows(IPT Line) {
-    if (FLayout) {
-        return FLayout->Rows(Line);
+TMemoRow TMemoDocument::RowOf(IPT Line, std::size_t Row) {
+    Line = std::clamp<IPT>(Line, 0, FEngine.LineCount() - 1);
+    const IPT start = FEngine.CharFromLine(Line);
+    const IPT end = FEngine.LineEnd(Line);
+    if (!FLayout) {
+        return TMemoRow{Line, 0, start, end, true};
     }
-    FSingleRow.assign(1, FEngine.CharFromLine(Line));
-    return FSingleRow;
+    const std::vector<IPT>* rows = &FLayout->RowsUpTo(Line, 0);
+    // Each call adds a row start beyond the one asked for, unless the line is complete.
+    while (rows->size() <= Row + 1) {
+        IPT last = rows->back();
+        rows = &FLayout->RowsUpTo(Line, last);
+        if (rows->back() <= last) {
+            break;
+        }
+    }
+    Row = std::min(Row, rows->size() - 1);
+    bool lastRow = Row + 1 == rows->size();
+    return TMemoRow{Line, Row, start + (*rows)[Row], lastRow ? end : start + (*rows)[Row + 1],
+                    lastRow};
+}
+
+TMemoRow TMemoDocument::RowAt(IPT Ipt) {
+    const IPT line = FEngine.LineFromChar(Ipt);
+    if (!FLayout) {
+        return RowOf(line, 0);
+    }
+    const IPT offset = Ipt - FEngine.CharFromLine(line);
+    const std::vector<IPT>& rows = FLayout->RowsUpTo(line, offset);
+    auto row = std::upper_bound(rows.begin(), rows.end(), offset) - rows.begin() - 1;
+    return RowOf(line, static_cast<std::size_t>(std::max<std::ptrdiff_t>(row, 0)));
+}
+
+std::size_t TMemoDocument::RowCount(IPT Line) {
+    return FLayout ? FLayout->Rows(Line).size() : 1;
 }
 
 IPT TMemoDocument::LineFromChar(IPT Ipt) {

@@ -7,7 +7,16 @@
 
 #include <functional>
 #include <memory>
-#include <vector>
+
+// One display line: row Row of logical line Line, from Start up to End (the next row's start,
+// or the line's end for its last row).
+struct TMemoRow {
+    IPT Line;
+    std::size_t Row;
+    IPT Start;
+    IPT End;
+    bool Last;
+};
 
 // The engine, the measure of the control's font and, with word wrap on, the layout at the
 // wrap width. Rows, LineFromChar and CharFromLine count display lines when wrapping and
@@ -31,8 +40,11 @@ public:
     int WrapWidth() const { return FWrapWidth; }
     void SetWrapWidth(int Pixels);
 
-    // The start of each display line of a logical line.
-    const std::vector<IPT>& Rows(IPT Line);
+    // Row Row of a logical line (both clamped), laying out no more of the line than that.
+    TMemoRow RowOf(IPT Line, std::size_t Row);
+    // The row holding Ipt; a row's end belongs to the next row but for the line's last.
+    TMemoRow RowAt(IPT Ipt);
+    std::size_t RowCount(IPT Line);
     IPT LineFromChar(IPT Ipt);
     IPT CharFromLine(IPT Line);
 
@@ -50,5 +62,4 @@ private:
     std::unique_ptr<TMleLayout> FLayout;
     bool FWordWrap = false;
     int FWrapWidth = 0;
-    std::vector<IPT> FSingleRow;
 };

@@ -135,7 +135,10 @@ void TMemoView::EndUpdate() {
 
 void TMemoView::LayoutChanged() {
     SetScrollBars(FHorizontalBar, FVerticalBar);
-    FDoc.SetWrapWidth(viewport()->width() - 2 * Margin);
+    // Before the view's first resize its viewport has no size yet; the wrap width the control
+    // set from its own size holds until then.
+    if (!testAttribute(Qt::WA_PendingResizeEvent))
+        FDoc.SetWrapWidth(viewport()->width() - 2 * Margin);
     FMaxWidth = 0;
     FLeftX = 0;
     SetTop(FTopLine, 0);
@@ -161,20 +164,11 @@ void TMemoView::Refresh() {
 }
 
 TMemoView::TRow TMemoView::RowOf(IPT Line, std::size_t Row) {
-    const TMleEngine& engine = FDoc.Engine();
-    Line = std::clamp<IPT>(Line, 0, engine.LineCount() - 1);
-    const std::vector<IPT>& rows = FDoc.Rows(Line);
-    Row = std::min(Row, rows.size() - 1);
-    bool last = Row + 1 == rows.size();
-    IPT end = last ? engine.LineEnd(Line) : rows[Row + 1];
-    return TRow{Line, Row, rows[Row], end, last};
+    return FDoc.RowOf(Line, Row);
 }
 
 TMemoView::TRow TMemoView::RowAt(IPT Ipt) {
-    IPT line = FDoc.Engine().LineFromChar(Ipt);
-    const std::vector<IPT>& rows = FDoc.Rows(line);
-    auto row = std::upper_bound(rows.begin(), rows.end(), Ipt) - rows.begin() - 1;
-    return RowOf(line, static_cast<std::size_t>(std::max<std::ptrdiff_t>(row, 0)));
+    return FDoc.RowAt(Ipt);
 }
 
 bool TMemoView::NextRow(TRow& Row) {
@@ -197,7 +191,7 @@ bool TMemoView::PrevRow(TRow& Row) {
     if (Row.Line == 0) {
         return false;
     }
-    Row = RowOf(Row.Line - 1, FDoc.Rows(Row.Line - 1).size() - 1);
+    Row = RowOf(Row.Line - 1, FDoc.RowCount(Row.Line - 1) - 1);
     return true;
 }
 
@@ -434,7 +428,7 @@ void TMemoView::SetTop(IPT Line, std::size_t Row) {
         Row = FDoc.WordWrap() ? Row : 0;
     }
     FTopLine = std::max<IPT>(Line, 0);
-    FTopRow = std::min(Row, FDoc.Rows(FTopLine).size() - 1);
+    FTopRow = RowOf(FTopLine, Row).Row;
     UpdateScrollBars();
     viewport()->update();
 }

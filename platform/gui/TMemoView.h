@@ -70,13 +70,7 @@ protected:
     void scrollContentsBy(int Dx, int Dy) override;
 
 private:
-    struct TRow {
-        IPT Line;
-        std::size_t Row;
-        IPT Start;
-        IPT End;
-        bool Last;
-    };
+    using TRow = TMemoRow;
 
     TRow RowOf(IPT Line, std::size_t Row);
     TRow RowAt(IPT Ipt);

@@ -129,7 +129,7 @@ void TMenuItem::SetBreak(TMenuBreak Value) {
 void TMenuItem::ApplyAction() {
     QAction& A = *FAction;
     A.setSeparator(IsSeparator());
-    A.setText(QtMenuCaption(FCaption));
+    A.setText(IsSeparator() ? QString() : QtMenuCaption(FCaption));
     A.setShortcut(ShortCutToKeySequence(FShortCut));
     A.setCheckable(FChecked);
     A.setChecked(FChecked);

@@ -96,7 +96,11 @@ TEST_F(CustomMemoTest, TotalHeightCountsLinesInTheFontsHeight) {
     Memo->SetText("");
     Memo->Format(MLFIE_CFTEXT);
     EXPECT_EQ(Memo->TotalHeight(), height) << "an empty control is one line high";
-    EXPECT_EQ(Memo->Engine().QueryFormat(), MLFIE_NOTRANS);
+    const char crlf[] = "\r\n";
+    IPT at = 0;
+    Memo->SetImportExport(crlf, 2);
+    Memo->Import(at, 2);
+    EXPECT_EQ(Memo->Text(), "\r\n") << "the format is left at MLFIE_NOTRANS";
     Memo->SetText("a\nb\nc");
     EXPECT_EQ(Memo->TotalHeight(), 3 * height);
     Memo->SetWordWrap(true);

@@ -3,9 +3,14 @@
 #include "platform/gui/FormLoader.h"
 #include "TestClasses.h"
 #include "platform/core/FormDataReader.h"
+#include "platform/gui/ModalHook.h"
 #include "platform/gui/StoredForms.h"
 #include "platform/gui/TApplication.h"
+#include "platform/gui/TButton.h"
+#include "platform/gui/TMenuItem.h"
 
+#include <QAction>
+#include <QMenuBar>
 #include <QTest>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -140,6 +145,60 @@ TEST_F(FormLoaderTest, CreateFormThatFailsLeavesNoForm) {
     EXPECT_THROW(App->CreateForm(form), EFormDataError);
     EXPECT_EQ(form, nullptr);
     EXPECT_EQ(App->ComponentCount(), 0u);
+}
+
+} // namespace
+
+namespace {
+
+class StoredMenuFormTest : public FormLoaderTest {
+protected:
+    void SetUp() override {
+        FormLoaderTest::SetUp();
+        App->CreateForm(Form);
+    }
+
+    TMenuForm* Form = nullptr;
+};
+
+TEST_F(StoredMenuFormTest, MenuBarSitsAboveAnUnchangedClientArea) {
+    Form->Show();
+    auto* bar = Form->Widget()->findChild<QMenuBar*>();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_GT(bar->height(), 0);
+    EXPECT_EQ(Form->ClientHeight(), 100);
+    EXPECT_EQ(Form->ClientWidget()->geometry(), QRect(0, bar->height(), 240, 100));
+    EXPECT_EQ(Form->OKButton->Widget()->geometry(), QRect(5, 100 - 5 - 30, 80, 30));
+}
+
+TEST_F(StoredMenuFormTest, MenuCommandRunsItsHandler) {
+    Form->Show();
+    Form->FileExitMI->Action()->trigger();
+    EXPECT_EQ(Form->Log, (std::vector<std::string>{"exit"}));
+    EXPECT_TRUE(App->Terminated());
+}
+
+TEST_F(StoredMenuFormTest, EnterAndEscPressTheStoredDefaultAndCancelButtons) {
+    TModalHook old = SetModalHook([this](TComponent*) {
+        QTest::keyClick(Form->Widget(), Qt::Key_Enter);
+        return cmNull;
+    });
+    EXPECT_EQ(Form->ShowModal(), cmOK);
+    SetModalHook([this](TComponent*) {
+        QTest::keyClick(Form->Widget(), Qt::Key_Escape);
+        return cmNull;
+    });
+    EXPECT_EQ(Form->ShowModal(), cmCancel);
+    SetModalHook(old);
+}
+
+TEST_F(StoredMenuFormTest, OnResizeFollowsTheWindow) {
+    Form->Show();
+    Form->Log.clear();
+    Form->Widget()->resize(300, Form->Widget()->height() + 50);
+    App->ProcessMessages();
+    EXPECT_EQ(Form->Log, (std::vector<std::string>{"resize 300x150"}));
+    EXPECT_EQ(Form->OKButton->Widget()->geometry(), QRect(5, 150 - 5 - 30, 80, 30));
 }
 
 } // namespace

@@ -453,6 +453,7 @@ TEST_F(StoredControlsTest, MenuCaptionsBecomeQtTextsWithTheShortcutText) {
     EXPECT_EQ(Form->FileNewMI->Action()->text(), "&New\tCtrl+N");
     EXPECT_EQ(Form->FileNewMI->Action()->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_N));
     EXPECT_TRUE(Form->MenuItem1->Action()->isSeparator());
+    EXPECT_TRUE(Form->MenuItem1->Action()->text().isEmpty());
     EXPECT_TRUE(Form->OptionsWrapMI->Action()->isChecked());
 }
 

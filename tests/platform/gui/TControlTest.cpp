@@ -252,3 +252,22 @@ TEST_F(ControlTest, SelfPaintedControlRedrawsMarkedAreasIntoItsBackingImage) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ControlTest, MovingAControlToAParentWithoutAWindowLetsItsWidgetGo) {
+    TControl* control = AddControl(5, 5, 50, 20);
+    Form->Show();
+    ASSERT_TRUE(control->HandleAllocated());
+    auto* other = CreateComponent<TForm>(App.get());
+    control->SetParent(other);
+    EXPECT_FALSE(control->HandleAllocated());
+    other->Show();
+    ASSERT_TRUE(control->HandleAllocated());
+    EXPECT_EQ(control->Widget()->window(), other->Widget());
+    control->SetParent(nullptr);
+    EXPECT_FALSE(control->HandleAllocated());
+    EXPECT_EQ(other->ControlCount(), 0u);
+}
+
+} // namespace

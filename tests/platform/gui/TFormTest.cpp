@@ -7,6 +7,7 @@
 #include "platform/gui/TApplication.h"
 #include "platform/gui/TDialog.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTest>
@@ -282,6 +283,30 @@ TEST_F(FormTest, RunCreatesAutoFormsInOrderAndEndsWhenTheMainFormCloses) {
     ASSERT_EQ(App->ComponentCount(), 4u);
     EXPECT_EQ(App->Components(2), first);
     EXPECT_EQ(App->Components(3), second);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(FormTest, ShowingActivatesTheForm) {
+    int activations = 0;
+    Form->OnActivate = [&](TObject*) { ++activations; };
+    Form->Show();
+    EXPECT_TRUE(QTest::qWaitFor([&]() { return activations > 0; }, 1000));
+}
+
+TEST_F(FormTest, PointerOverAControlPutsItsHintInTheApplication) {
+    TTestButton* button = AddButton(cmNull);
+    button->SetHint("Press me");
+    std::vector<std::string> hints;
+    App->OnHint = [&](TObject*) { hints.push_back(App->Hint()); };
+    Form->Show();
+    QEvent enter(QEvent::Enter);
+    QApplication::sendEvent(button->Widget(), &enter);
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(button->Widget(), &leave);
+    EXPECT_EQ(hints, (Strings{"Press me", ""}));
 }
 
 } // namespace

@@ -76,12 +76,15 @@ TEST_F(ListBoxTest, ItemIndexSelectsAndReportsEveryChange) {
     List->Items().Add("c");
     Form->Show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(Form->Widget()->window()));
+    int Clicks = 0;
+    List->OnClick = [&](TObject*) { ++Clicks; };
     EXPECT_EQ(List->ItemIndex(), -1);
     List->SetItemIndex(2);
     EXPECT_EQ(Widget()->currentRow(), 2);
     QTest::mouseClick(Widget()->viewport(), Qt::LeftButton, {},
                       Widget()->visualItemRect(Widget()->item(0)).center());
     EXPECT_EQ(List->ItemIndex(), 0);
+    EXPECT_EQ(Clicks, 1);
     List->SetItemIndex(-1);
     EXPECT_EQ(List->ItemIndex(), -1);
     EXPECT_TRUE(Widget()->selectedItems().isEmpty());

@@ -3,6 +3,9 @@
 
 #include "RegisterTestForms.h"
 #include "platform/core/ClassRegistry.h"
+#include "platform/gui/TButton.h"
+#include "platform/gui/TMainMenu.h"
+#include "platform/gui/TMenuItem.h"
 
 const TClass& TTestButton::ClassInfo() {
     static const TClass info =
@@ -55,10 +58,32 @@ void TTestForm::CancelButtonOnClick(TObject* /*Sender*/) {
     Log.push_back("cancel clicked");
 }
 
+const TClass& TMenuForm::ClassInfo() {
+    static const TClass info = TClassBuilder<TMenuForm>("TMenuForm", &TForm::ClassInfo())
+                                   .Field("MainMenu", &TMenuForm::MainMenu)
+                                   .Field("FileExitMI", &TMenuForm::FileExitMI)
+                                   .Field("OKButton", &TMenuForm::OKButton)
+                                   .Field("CancelButton", &TMenuForm::CancelButton)
+                                   .Handler("FileExitMIOnClick", &TMenuForm::FileExitMIOnClick)
+                                   .Handler("MenuFormOnResize", &TMenuForm::MenuFormOnResize)
+                                   .Build();
+    return info;
+}
+
+void TMenuForm::FileExitMIOnClick(TObject* /*Sender*/) {
+    Log.push_back("exit");
+    Close();
+}
+
+void TMenuForm::MenuFormOnResize(TObject* /*Sender*/) {
+    Log.push_back("resize " + std::to_string(ClientWidth()) + "x" + std::to_string(ClientHeight()));
+}
+
 void RegisterTestClasses() {
     static const bool registered = [] {
-        RegisterClasses(
-            {&TControl::ClassInfo(), &TTestButton::ClassInfo(), &TTestForm::ClassInfo()});
+        RegisterClasses({&TControl::ClassInfo(), &TTestButton::ClassInfo(), &TTestForm::ClassInfo(),
+                         &TMenuForm::ClassInfo(), &TMainMenu::ClassInfo(), &TMenuItem::ClassInfo(),
+                         &TButton::ClassInfo()});
         RegisterTestForms();
         return true;
     }();

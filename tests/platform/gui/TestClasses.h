@@ -46,5 +46,25 @@ public:
     std::vector<std::string> Log;
 };
 
+class TButton;
+class TMainMenu;
+class TMenuItem;
+
+// The form of forms/MenuForm.form: a main menu and default and cancel buttons.
+class TMenuForm : public TForm {
+public:
+    QX_CLASS_INFO
+    using TForm::TForm;
+
+    void FileExitMIOnClick(TObject* Sender);
+    void MenuFormOnResize(TObject* Sender);
+
+    TMainMenu* MainMenu = nullptr;
+    TMenuItem* FileExitMI = nullptr;
+    TButton* OKButton = nullptr;
+    TButton* CancelButton = nullptr;
+    std::vector<std::string> Log;
+};
+
 // Registers the classes and the embedded test forms, once.
 void RegisterTestClasses();
