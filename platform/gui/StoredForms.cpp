@@ -6,8 +6,8 @@
 #include "platform/gui/FormLoader.h"
 #include "platform/gui/TForm.h"
 
-#include <string>
 #include <deque>
+#include <string>
 
 namespace {
 

@@ -16,6 +16,9 @@ TApplication* Application = nullptr;
 
 namespace {
 
+// How many handlers run, one inside another; widgets of freed controls wait until none does.
+int HandlerDepth = 0;
+
 std::vector<std::function<void(TApplication&)>>& AutoForms() {
     static std::vector<std::function<void(TApplication&)>> makers;
     return makers;
@@ -28,6 +31,10 @@ void RegisterAutoFormMaker(std::function<void(TApplication&)> Maker) {
 }
 
 void CallGuarded(const std::function<void()>& Action) {
+    ++HandlerDepth;
+    struct TLeave {
+        ~TLeave() { --HandlerDepth; }
+    } leave;
     try {
         Action();
     } catch (const std::exception& e) {
@@ -95,7 +102,8 @@ void TApplication::LeaveModalLoop(QEventLoop* Loop) {
 void TApplication::ProcessMessages() {
     QCoreApplication::sendPostedEvents();
     QCoreApplication::processEvents(QEventLoop::AllEvents);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    if (HandlerDepth == 0)
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 void TApplication::SetHint(const std::string& Value) {

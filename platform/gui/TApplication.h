@@ -47,7 +47,8 @@ public:
     // Ends Run's loop and every modal loop.
     void Terminate();
     bool Terminated() const { return FTerminated; }
-    // Delivers every queued event and message, and finishes deferred destructions.
+    // Delivers every queued event and message; outside any handler it also finishes the
+    // destructions deferred until events return.
     void ProcessMessages();
 
     bool ShowHint() const { return FShowHint; }
@@ -98,5 +99,6 @@ template <typename T> void RegisterAutoForm(T*& Reference) {
 }
 void RegisterAutoFormMaker(std::function<void(TApplication&)> Maker);
 
-// Runs Action; an exception it lets through goes to the application's report.
+// Runs Action, a handler called from a Qt event or signal; an exception it lets through goes
+// to the application's report.
 void CallGuarded(const std::function<void()>& Action);

@@ -209,7 +209,8 @@ void TForm::UpdateFrameSize() {
 }
 
 void TForm::ApplyGeometry() {
-    if (FWindow == nullptr)
+    // A maximised or minimised frame is placed by the desktop; the bounds wait for restoring.
+    if (FWindow == nullptr || FWindow->isMaximized() || FWindow->isMinimized())
         return;
     const int height = FClientHeight + FWindow->MenuBarHeight(FClientWidth);
     if (FBorderStyle == bsSizeable || FBorderStyle == bsNone) {

@@ -271,3 +271,19 @@ TEST_F(ControlTest, MovingAControlToAParentWithoutAWindowLetsItsWidgetGo) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ControlTest, HandlerThatFreesItsControlAndProcessesMessagesIsSafe) {
+    TControl* control = AddControl(5, 5, 50, 20);
+    control->OnClick = [&](TObject* Sender) {
+        delete Sender;
+        App->ProcessMessages();
+    };
+    Form->Show();
+    QTest::mouseClick(control->Widget(), Qt::LeftButton);
+    App->ProcessMessages();
+    EXPECT_EQ(Form->ControlCount(), 0u);
+}
+
+} // namespace
