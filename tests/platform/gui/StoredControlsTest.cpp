@@ -448,6 +448,18 @@ TEST_F(StoredControlsTest, EnterPressesTheDefaultButtonAndEscTheCancelButton) {
     EXPECT_EQ(Form->Log, (std::vector<std::string>{"OK", "Cancel"}));
 }
 
+TEST_F(StoredControlsTest, LabelFitsItsTextAndItsMnemonicFocusesItsControl) {
+    ShowActive();
+    QApplication::processEvents();
+    auto* Label = qobject_cast<QLabel*>(Form->FindLabel->Widget());
+    EXPECT_EQ(Label->buddy(), Form->TextEdit->Widget());
+    EXPECT_EQ(Form->FindLabel->Width(), Label->sizeHint().width());
+    EXPECT_EQ(Form->FindLabel->Bottom(), 298);
+    Form->OKButton->SetFocus();
+    QTest::keyClick(Form->OKButton->Widget(), Qt::Key_I, Qt::AltModifier);
+    EXPECT_TRUE(Form->TextEdit->Focused());
+}
+
 TEST_F(StoredControlsTest, MenuCaptionsBecomeQtTextsWithTheShortcutText) {
     EXPECT_EQ(Form->FileMenu->Action()->text(), "&File");
     EXPECT_EQ(Form->FileNewMI->Action()->text(), "&New\tCtrl+N");
