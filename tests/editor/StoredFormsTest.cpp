@@ -1,6 +1,7 @@
 // The editor's stored forms: they read, write back unchanged, and hold what the windows need.
 #include "platform/core/FormDataReader.h"
 #include "platform/core/FormDataWriter.h"
+#include "platform/gui/TStatusBar.h"
 
 #include <gtest/gtest.h>
 
@@ -266,8 +267,7 @@ TEST(StoredFormsTest, MainFormHandlersAndComponentsHoldTheirSettings) {
     EXPECT_EQ(Prop(Child(form, "MainMenu"), "Font")->AsFont(), (TFormFont{"WarpSans", 9}));
 }
 
-// rnStatusPanels: a count byte, then per panel style, bevel and alignment bytes, the width
-// as 16-bit little endian, a length byte and the text.
+// The status bar reads its four panels from the stored resource.
 TEST(StoredFormsTest, StatusBarHoldsItsFourPanels) {
     const TFormObject form = ReadForm("MainForm");
     const TFormObject& bar = Child(form, "StatusBar");
@@ -278,23 +278,17 @@ TEST(StoredFormsTest, StatusBarHoldsItsFourPanels) {
     ASSERT_EQ(bar.Resources.size(), 1u);
     ASSERT_EQ(bar.Resources[0].Name, "rnStatusPanels");
     const std::vector<std::uint8_t>& d = bar.Resources[0].Data;
-    ASSERT_FALSE(d.empty());
-    ASSERT_EQ(d[0], 4);
+    TStatusBar* statusBar = CreateComponent<TStatusBar>(nullptr);
+    statusBar->ReadSCUResource("rnStatusPanels", d.data(), d.size());
     std::vector<std::string> panels;
-    std::size_t pos = 1;
-    for (int i = 0; i < 4; ++i) {
-        ASSERT_LE(pos + 6, d.size());
-        EXPECT_EQ(d[pos], 0);     // psText
-        EXPECT_EQ(d[pos + 1], 1); // pbLowered
-        EXPECT_EQ(d[pos + 2], 0); // taLeftJustify
-        const int width = d[pos + 3] | (d[pos + 4] << 8);
-        const std::size_t length = d[pos + 5];
-        ASSERT_LE(pos + 6 + length, d.size());
-        panels.push_back(std::string(d.begin() + pos + 6, d.begin() + pos + 6 + length) + " " +
-                         std::to_string(width));
-        pos += 6 + length;
+    for (int i = 0; i < statusBar->Panels().Count(); ++i) {
+        const TStatusPanel& panel = *statusBar->Panels().Items(i);
+        EXPECT_EQ(panel.Style(), psText);
+        EXPECT_EQ(panel.Bevel(), pbLowered);
+        EXPECT_EQ(panel.Alignment(), taLeftJustify);
+        panels.push_back(panel.Text() + " " + std::to_string(panel.Width()));
     }
-    EXPECT_EQ(pos, d.size());
+    delete statusBar;
     EXPECT_EQ(panels, (std::vector<std::string>{"Message 200", "INS 50", "1:3 50", "Readonly 80"}));
 }
 
