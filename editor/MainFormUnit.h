@@ -1,6 +1,7 @@
 // The main window of the editor: its state, settings, command line, line ends and texts.
 #pragma once
 
+#include "editor/AutoSaveFormUnit.h"
 #include "platform/core/TComponent.h"
 #include "platform/gui/TColor.h"
 #include "platform/os/DosError.h"
@@ -22,8 +23,6 @@ enum TTextFormat : std::int32_t {
     tfDOS = 0,  // lines end in CR LF
     tfUnix = 1, // lines end in LF alone
 };
-
-enum TAutoSaveType : std::int32_t { asNone = 0, asTimed = 1, asChanges = 2 };
 
 // The stored names of TAutoSaveType, indexed by it.
 extern const char* const AutoSaveTypeStrings[3];
