@@ -1,4 +1,5 @@
 // The edit engine's benchmark: each figure against the floor of reading and indexing a file.
+#include "ViewFigures.h"
 #include "platform/mle/TMleEngine.h"
 #include "platform/mle/TMleLayout.h"
 
@@ -301,9 +302,10 @@ int main() {
         }
     }
     double wrap = Seconds(t);
-    std::printf("wrap_first_screen: %.4f x floor (engine layout and text of %zu rows, fixed-width "
-                "measure; painting is the view's)\n",
-                wrap / floor, rows);
+    std::printf(
+        "wrap_first_screen_engine: %.4f x floor (engine layout and text of %zu rows, fixed-width "
+        "measure; painting is the view's)\n",
+        wrap / floor, rows);
     std::printf("memory_after_import: %.3f x size (budget %.3f x size; resident growth, the "
                 "engine's own count %.3f x size)\n",
                 memory, budget, held);
@@ -319,14 +321,14 @@ int main() {
         bytes += FetchVisible(*engine);
         repaint.push_back(Seconds(t));
     }
-    std::printf("repaint_after_keystroke: %.4f ms (engine side: text of %d visible lines)\n",
+    std::printf("repaint_after_keystroke_engine: %.4f ms (engine side: text of %d visible lines)\n",
                 Median(repaint) * 1e3, VisibleLines);
     engine.reset();
 
     TMleEngine one;
     ImportChunked(one, ReadFile(longLine), MLFIE_CFTEXT);
     auto longTimes = Keystrokes(one, one.QueryTextLength() / 2, 201);
-    std::printf("keystroke_long_line: %.4f ms\n", Median(longTimes) * 1e3);
+    std::printf("keystroke_long_line_engine: %.4f ms\n", Median(longTimes) * 1e3);
     TMleLayout longLayout(one, FixedWidth, 800);
     one.OnChange = [&](TMleEngine*, const TMleChange& c) { longLayout.TextChanged(c); };
     t = TClock::now();
@@ -350,6 +352,8 @@ int main() {
     IPT displayLines = smallLayout.DisplayLineCount();
     std::printf("wrap_all_1000_lines: %.3f ms (%lld display lines)\n", Seconds(t) * 1e3,
                 static_cast<long long>(displayLines));
+
+    PrintViewFigures(floor, text, longLine);
 
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);

@@ -2,8 +2,10 @@
 #pragma once
 
 #include "editor/AutoSaveFormUnit.h"
-#include "platform/core/TComponent.h"
+#include "platform/gui/Events.h"
+#include "platform/gui/Messages.h"
 #include "platform/gui/TColor.h"
+#include "platform/gui/TForm.h"
 #include "platform/os/DosError.h"
 #include "platform/os/DosFile.h"
 
@@ -15,8 +17,16 @@
 #include <vector>
 
 class TAsciiIniFile;
+class TCustomMemo;
 class TFont;
 class TLanguageFile;
+class TMainMenu;
+class TMenuItem;
+class TPopupMenu;
+class TStatusBar;
+class TSystemOpenDialog;
+class TSystemSaveDialog;
+class TTimer;
 
 // The line-end form of a document.
 enum TTextFormat : std::int32_t {
@@ -52,26 +62,38 @@ TCommandLine ParseCommandLine(const std::vector<std::string>& Args);
 // CR LF pair nor a UTF-8 sequence is split, and never past End.
 std::size_t ImportChunkLength(const char* Start, const char* End);
 
+// The posted messages of the main form.
+inline constexpr std::uint32_t WM_UPDATEPOSITION = WM_USER + 100;
+inline constexpr std::uint32_t WM_FOCUSMEMO = WM_USER + 101;
+inline constexpr std::uint32_t WM_MEMOCHANGE = WM_USER + 102;
+inline constexpr std::uint32_t WM_OPENDROPPEDFILE = WM_USER + 103;
+inline constexpr std::uint32_t WM_OPENED = WM_USER + 104;
+
+// Files larger than this ask first while the large-file warning is on.
+inline constexpr std::uint64_t LargeFileSize = 1000000;
+
 // Reads Size bytes of the open File into Text, which keeps the bytes actually read (a file
 // shorter than reported gives what it has). A size that cannot be allocated gives
 // ERROR_NOT_ENOUGH_MEMORY; File stays open either way.
 APIRET ReadFileText(HFILE File, std::uint64_t Size, std::string& Text);
 
-// The main window's shared record and its operations that need no window.
-class TMainForm : public TComponent {
+// The main window: menus, status bar, the edit control of the current document, opening,
+// saving, settings and texts. Its fields are the editor's one shared record.
+class TMainForm : public TForm {
 public:
+    QX_CLASS_INFO
     explicit TMainForm(TComponent* AOwner);
+    ~TMainForm() override;
 
     // Sets FTextFormat from the first LF among the first 64 KiB (byte 0 is never looked at).
     void DetectTextFormat(const char* Text, std::int64_t TextLength);
 
-    // Gives every settings field its default, then reads qx.ini's keys in their order; a
-    // failure part-way leaves the keys not yet read at their defaults.
+    // Gives every settings field its default, then reads qx.ini's keys in their order, the
+    // window placement among them; a failure part-way leaves the keys not yet read at their
+    // defaults.
     void ReadSettings(TAsciiIniFile& Settings);
-    // Writes every key and erases the obsolete ones; the placement keys are written apart.
-    void WriteSettings(TAsciiIniFile& Settings) const;
-
-    void SetExitOnF3(bool Value);
+    // Writes every key with the window placement and erases the obsolete ones.
+    void WriteSettings(TAsciiIniFile& Settings);
 
     // The error box's text for a failed open with the return code Code; empty when no box
     // is shown (a missing file that the caller does not complain about).
@@ -81,12 +103,144 @@ public:
     // the old file as it was; the error box's text, or empty when every step succeeded.
     std::string WriteDocument(const std::string& Filename, std::string_view Text) const;
 
+    // Opening (true when the file is now the document).
+    bool OpenFile(const std::string& Filename, bool ComplainIfMissing);
+    // Replaces the edit control and loads Text into it in chunks.
+    void TextToMemo(const char* Text, std::size_t TextLength);
+    // Replaces the edit control by a new, empty one with the current font, colours, wrap and
+    // read-only mode.
+    void CreateMemo();
+    // Moves the text into a new edit control (after a change of word wrap).
+    void RedisplayText();
+
+    // Saving and the unsaved-changes query.
+    bool SaveFile();
+    bool SaveFileAs();
+    bool SaveFileTo(const std::string& Filename);
+    // The text, or the selection, in the document's line-end form.
+    std::string MemoToText(bool SelectionOnly);
+    bool GetChanged();
+    void SetChanged(bool Value);
+    // Asks about unsaved changes, then starts an empty untitled document; false when the
+    // user cancelled or the save failed.
+    bool CloseFile();
+
+    // The window: status panels, title, modes.
+    void SetMessage(const std::string& Message);
+    void UpdateCaption();
+    void UpdateMode();
+    void UpdatePosition();
+    void UpdateStatus();
+    void PostUpdatePosition();
+    void SetWrap(bool Value);
+    void SetReadOnly(bool Value);
+    void EnableControls();
+    void SetExitOnF3(bool Value);
+
     // The form's language callback: the texts from Language, or reported to it.
     void OnLanguageEvent(TLanguageFile* Language, bool Apply);
+
+    // Handlers bound by name from the stored form or in code.
+    void MainFormOnCreate(TObject* Sender);
+    void MainFormOnSetupShow(TObject* Sender);
+    void MainFormOnShow(TObject* Sender);
+    void MainFormOnActivate(TObject* Sender);
+    void MainFormOnResize(TObject* Sender);
+    void MainFormOnCloseQuery(TObject* Sender, bool& CanClose);
+    void MainFormOnClose(TObject* Sender, TCloseAction& Action);
+    void OnHint(TObject* Sender);
+    void FileNewMIOnClick(TObject* Sender);
+    void FileOpenMIOnClick(TObject* Sender);
+    void FileSaveMIOnClick(TObject* Sender);
+    void FileSaveAsMIOnClick(TObject* Sender);
+    void FileExitMIOnClick(TObject* Sender);
+    void EditUndoMIOnClick(TObject* Sender);
+    void EditCutMIOnClick(TObject* Sender);
+    void EditCopyMIOnClick(TObject* Sender);
+    void EditPasteMIOnClick(TObject* Sender);
+    void EditSelectAllMIOnClick(TObject* Sender);
+    void EditCutPMIOnClick(TObject* Sender);
+    void EditCopyPMIOnClick(TObject* Sender);
+    void EditPastePMIOnClick(TObject* Sender);
+    void EditSelectAllPMIOnClick(TObject* Sender);
+    void OptionsWrapMIOnClick(TObject* Sender);
+    void OptionsReadOnlyMIOnClick(TObject* Sender);
+    void OptionsF3ExitMIOnClick(TObject* Sender);
+    void OptionsF3FindAgainMIOnClick(TObject* Sender);
+    void SaveLanguageMIOnClick(TObject* Sender);
+    void MemoOnFontChange(TObject* Sender);
+    void MemoOnChange(TObject* Sender);
+    void MemoOnMouseUp(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
+    void MemoOnScan(TObject* Sender, TKeyCode& KeyCode);
+    void MemoOnDragOver(TObject* Sender, TObject* Source, int X, int Y, TDragState State,
+                        bool& Accept);
+    void MemoOnDragDrop(TObject* Sender, TObject* Source, int X, int Y);
+
+    // Message methods of the messages the form posts to itself.
+    void WMUpdatePosition(TMessage& Msg);
+    void WMMemoChange(TMessage& Msg);
+    void WMFocusMemo(TMessage& Msg);
+    void WMOpenDroppedFile(TMessage& Msg);
+    void WMOpened(TMessage& Msg);
+
+    TMainMenu* MainMenu = nullptr;
+    TMenuItem* FileMenu = nullptr;
+    TMenuItem* FileNewMI = nullptr;
+    TMenuItem* MenuItem1 = nullptr;
+    TMenuItem* FileOpenMI = nullptr;
+    TMenuItem* MenuItem3 = nullptr;
+    TMenuItem* FileSaveMI = nullptr;
+    TMenuItem* FileSaveAsMI = nullptr;
+    TMenuItem* FileAutosaveMI = nullptr;
+    TMenuItem* MenuItem12 = nullptr;
+    TMenuItem* FilePrintMI = nullptr;
+    TMenuItem* MenuItem6 = nullptr;
+    TMenuItem* FileExitMI = nullptr;
+    TMenuItem* EditMenu = nullptr;
+    TMenuItem* EditUndoMI = nullptr;
+    TMenuItem* MenuItem2 = nullptr;
+    TMenuItem* EditCutMI = nullptr;
+    TMenuItem* EditCopyMI = nullptr;
+    TMenuItem* EditPasteMI = nullptr;
+    TMenuItem* MenuItem16 = nullptr;
+    TMenuItem* EditSelectAllMI = nullptr;
+    TMenuItem* MenuItem18 = nullptr;
+    TMenuItem* EditFindMI = nullptr;
+    TMenuItem* EditFindAgainMI = nullptr;
+    TMenuItem* MenuItem22 = nullptr;
+    TMenuItem* EditReplaceMI = nullptr;
+    TMenuItem* OptionsMenu = nullptr;
+    TMenuItem* OptionsWrapMI = nullptr;
+    TMenuItem* OptionsReadOnlyMI = nullptr;
+    TMenuItem* MenuItem8 = nullptr;
+    TMenuItem* OptionsFontMI = nullptr;
+    TMenuItem* OptionsColorsMI = nullptr;
+    TMenuItem* MenuItem5 = nullptr;
+    TMenuItem* OptionsF3KeyActionMI = nullptr;
+    TMenuItem* OptionsF3ExitMI = nullptr;
+    TMenuItem* OptionsF3FindAgainMI = nullptr;
+    TMenuItem* MenuItem4 = nullptr;
+    TMenuItem* SaveLanguageMI = nullptr;
+    TMenuItem* HelpMenu = nullptr;
+    TMenuItem* HelpContentsMI = nullptr;
+    TMenuItem* HelpKeysMI = nullptr;
+    TMenuItem* MenuItem29 = nullptr;
+    TMenuItem* HelpProductInformationMI = nullptr;
+    TStatusBar* StatusBar = nullptr;
+    TSystemOpenDialog* OpenDialog = nullptr;
+    TSystemSaveDialog* SaveDialog = nullptr;
+    TTimer* AutosaveTimer = nullptr;
+    TPopupMenu* EditPopupMenu = nullptr;
+    TMenuItem* EditCutPMI = nullptr;
+    TMenuItem* EditCopyPMI = nullptr;
+    TMenuItem* EditPastePMI = nullptr;
+    TMenuItem* MenuItem10 = nullptr;
+    TMenuItem* EditSelectAllPMI = nullptr;
 
     std::string FFilename;
     TTextFormat FTextFormat = tfDOS;
     bool FSettingText = false;
+    TCustomMemo* Memo = nullptr;
     TFont* FMemoFont = nullptr;
     TColorValue FMemoPenColor = 0;
     TColorValue FMemoColor = 0;
@@ -157,3 +311,10 @@ struct TMainFormText {
 
 // The texts in the order the language callback reads and reports them.
 std::span<const TMainFormText> MainFormTexts();
+
+extern TMainForm* MainForm;
+// The full name of the file last dropped on the edit control.
+extern std::string g_DroppedFileName;
+
+// The unit's initialisation: registers the classes the main form's stored form names.
+void InitMainFormUnit();

@@ -2,6 +2,7 @@
 #include "support/QVKLanguageUnit.h"
 
 #include "platform/core/ClassRegistry.h"
+#include "platform/gui/FileDialogs.h"
 #include "platform/gui/TButton.h"
 #include "platform/gui/TCheckBox.h"
 #include "platform/gui/TForm.h"
@@ -88,6 +89,11 @@ void TranslateNotebook(TComponentTexts& Texts, TTabbedNotebook& Notebook) {
     }
 }
 
+void TranslateFileDialog(TComponentTexts& Texts, TSystemFileDialog& Dialog) {
+    Texts.Translate(Dialog, "OKName", &TSystemFileDialog::OKName, &TSystemFileDialog::SetOKName);
+    Texts.Translate(Dialog, "Title", &TSystemFileDialog::Title, &TSystemFileDialog::SetTitle);
+}
+
 } // namespace
 
 void TLanguageFile::LoadComponentLanguage(TComponent* Component, bool DoUpdates) {
@@ -130,5 +136,9 @@ void TLanguageFile::LoadComponentLanguageInternal(TComponent* Component, const s
         texts.CaptionAndHint(*box);
     } else if (TSectionTexts* columns = SectionsOf(Component, "TMultiColumnListBox")) {
         TranslateSections(texts, *columns, "Column");
+    } else if (auto* open = dynamic_cast<TSystemOpenDialog*>(Component)) {
+        TranslateFileDialog(texts, *open);
+    } else if (auto* save = dynamic_cast<TSystemSaveDialog*>(Component)) {
+        TranslateFileDialog(texts, *save);
     }
 }

@@ -9,6 +9,8 @@
 #include "support/QVKLanguageUnit.h"
 #include "support/SystemIconUnit.h"
 
+#include <algorithm>
+
 std::string OKButtonCaption;
 std::string CancelButtonCaption;
 std::string HelpButtonCaption;

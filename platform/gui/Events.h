@@ -7,6 +7,7 @@
 #include "platform/gui/KeyCodes.h"
 
 #include <functional>
+#include <utility>
 
 enum TMouseButton { mbLeft, mbRight, mbMiddle };
 
@@ -29,3 +30,12 @@ using TDragDropEvent = std::function<void(TObject* Sender, TObject* Source, int 
 using TScanEvent = std::function<void(TObject* Sender, TKeyCode& KeyCode)>;
 using TCloseQueryEvent = std::function<void(TObject* Sender, bool& CanClose)>;
 using TCloseEvent = std::function<void(TObject* Sender, TCloseAction& Action)>;
+
+// Calls Event, if set, through a copy: the handler may free the object that holds the event.
+template <typename... Params, typename... Args>
+void FireEvent(const std::function<void(Params...)>& Event, Args&&... Arguments) {
+    if (!Event)
+        return;
+    const std::function<void(Params...)> handler = Event;
+    handler(std::forward<Args>(Arguments)...);
+}

@@ -110,8 +110,7 @@ void TApplication::SetHint(const std::string& Value) {
     if (Value == FHint)
         return;
     FHint = Value;
-    if (OnHint)
-        CallGuarded([this]() { OnHint(this); });
+    CallGuarded([this]() { FireEvent(OnHint, this); });
 }
 
 void TApplication::HelpContents() {
@@ -119,8 +118,7 @@ void TApplication::HelpContents() {
 }
 
 void TApplication::Help(int Panel) {
-    if (OnHelp)
-        OnHelp(this, Panel);
+    FireEvent(OnHelp, this, Panel);
 }
 
 void TApplication::HandleException(const std::exception& E) {

@@ -45,5 +45,5 @@ void TCheckBox::CaptionChanged() {
 
 void TCheckBox::ColorChanged() {
     TControl::ColorChanged();
-    ApplyWidgetColors(Widget(), Color(), PenColor(), false);
+    ApplyWidgetColors(Widget(), Color(), PenColor(), false, !ParentColor());
 }

@@ -123,7 +123,7 @@ private:
                          [this](int Index) { CallGuarded([&] { FOwner.ItemChosen(Index); }); });
         if (QLineEdit* Edit = FCombo->lineEdit())
             QObject::connect(Edit, &QLineEdit::textChanged, this, [this](const QString& Text) {
-                CallGuarded([&] { FOwner.TextChangedByWidget(FromQString(Text)); });
+                CallGuarded([&] { FOwner.SetText(FromQString(Text)); });
             });
     }
 
@@ -143,7 +143,7 @@ private:
             CallGuarded([&] { FOwner.ItemChosen(FList->row(Item)); });
         });
         QObject::connect(FEdit, &QLineEdit::textChanged, this, [this](const QString& Text) {
-            CallGuarded([&] { FOwner.TextChangedByWidget(FromQString(Text)); });
+            CallGuarded([&] { FOwner.SetText(FromQString(Text)); });
         });
     }
 
@@ -248,10 +248,6 @@ void TComboBox::IndexChangedByWidget(int Index) {
 void TComboBox::ItemChosen(int Index) {
     if (Index >= 0 && OnItemSelect)
         OnItemSelect(this, Index);
-}
-
-void TComboBox::TextChangedByWidget(const std::string& Value) {
-    SetText(Value);
 }
 
 void TComboBox::CaptionChanged() {

@@ -51,7 +51,6 @@ private:
     void ItemsReset() override;
     void ItemsUpdating(bool Updating) override;
     void IndexChangedByWidget(int Index);
-    void TextChangedByWidget(const std::string& Value);
     void ItemChosen(int Index);
     void RecreateWidget();
 

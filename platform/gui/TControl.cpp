@@ -349,8 +349,7 @@ void TControl::FontChanged() {
             child->FontChanged();
     }
     Invalidate();
-    if (OnFontChange)
-        OnFontChange(this);
+    FireEvent(OnFontChange, this);
 }
 
 void TControl::SetCaption(const std::string& Value) {
@@ -468,8 +467,7 @@ void TControl::Redraw(const TRect& Area) {
 }
 
 void TControl::Click() {
-    if (OnClick)
-        OnClick(this);
+    FireEvent(OnClick, this);
 }
 
 void TControl::Dispatch(TMessage& Msg) {
@@ -553,53 +551,43 @@ QWidget* TControl::CreateWidget(QWidget* ParentWidget) {
 }
 
 void TControl::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) {
-    if (OnMouseDown)
-        OnMouseDown(this, Button, Shift, X, Y);
+    FireEvent(OnMouseDown, this, Button, Shift, X, Y);
 }
 
 void TControl::MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) {
-    if (OnMouseUp)
-        OnMouseUp(this, Button, Shift, X, Y);
+    FireEvent(OnMouseUp, this, Button, Shift, X, Y);
 }
 
 void TControl::MouseMove(TShiftState Shift, int X, int Y) {
-    if (OnMouseMove)
-        OnMouseMove(this, Shift, X, Y);
+    FireEvent(OnMouseMove, this, Shift, X, Y);
 }
 
 void TControl::MouseDblClick(TMouseButton /*Button*/, TShiftState /*Shift*/, int /*X*/, int /*Y*/) {
-    if (OnDblClick)
-        OnDblClick(this);
+    FireEvent(OnDblClick, this);
 }
 
 void TControl::Resize() {
-    if (OnResize)
-        OnResize(this);
+    FireEvent(OnResize, this);
 }
 
 void TControl::DragOver(TObject* Source, int X, int Y, TDragState State, bool& Accept) {
-    if (OnDragOver)
-        OnDragOver(this, Source, X, Y, State, Accept);
+    FireEvent(OnDragOver, this, Source, X, Y, State, Accept);
 }
 
 void TControl::DragDrop(TObject* Source, int X, int Y) {
-    if (OnDragDrop)
-        OnDragDrop(this, Source, X, Y);
+    FireEvent(OnDragDrop, this, Source, X, Y);
 }
 
 void TControl::ScanEvent(TKeyCode& KeyCode) {
-    if (OnScan)
-        OnScan(this, KeyCode);
+    FireEvent(OnScan, this, KeyCode);
 }
 
 void TControl::DoEnter() {
-    if (OnEnter)
-        OnEnter(this);
+    FireEvent(OnEnter, this);
 }
 
 void TControl::DoExit() {
-    if (OnExit)
-        OnExit(this);
+    FireEvent(OnExit, this);
 }
 
 void TControl::ControlRemoving(TControl* /*Control*/) {}

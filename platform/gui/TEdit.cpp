@@ -85,13 +85,9 @@ QWidget* TEdit::CreateWidget(QWidget* ParentWidget) {
     if (Screen != nullptr)
         Line->setCursor(Screen->QtCursor(FCursor));
     QObject::connect(Line, &QLineEdit::textChanged, Line, [this](const QString& Value) {
-        CallGuarded([&] { TextEdited(FromQString(Value)); });
+        CallGuarded([&] { SetText(FromQString(Value)); });
     });
     return Line;
-}
-
-void TEdit::TextEdited(const std::string& Value) {
-    SetText(Value);
 }
 
 void TEdit::CaptionChanged() {

@@ -41,7 +41,6 @@ protected:
 
 private:
     friend class TEditWidget;
-    void TextEdited(const std::string& Value);
     void FitHeight();
 
     bool FReadOnly = false;

@@ -405,8 +405,7 @@ void TForm::SetupShow() {
     ApplyWindowFlags();
     if (FOwnerFrame != nullptr)
         SetOwnerFrame(FOwnerFrame);
-    if (OnSetupShow)
-        OnSetupShow(this);
+    FireEvent(OnSetupShow, this);
 }
 
 void TForm::WidgetDestroying() {
@@ -499,18 +498,15 @@ void TForm::HideWindow() {
 }
 
 void TForm::DoShow() {
-    if (OnShow)
-        OnShow(this);
+    FireEvent(OnShow, this);
 }
 
 void TForm::DoActivate() {
-    if (OnActivate)
-        OnActivate(this);
+    FireEvent(OnActivate, this);
 }
 
 void TForm::DoCreate() {
-    if (OnCreate)
-        OnCreate(this);
+    FireEvent(OnCreate, this);
 }
 
 TCommand TForm::ShowModal() {
@@ -571,8 +567,7 @@ void TForm::SetModalResult(TCommand Value) {
 
 bool TForm::CloseQuery() {
     bool canClose = true;
-    if (OnCloseQuery)
-        OnCloseQuery(this, canClose);
+    FireEvent(OnCloseQuery, this, canClose);
     return canClose;
 }
 
@@ -581,8 +576,7 @@ void TForm::Close() {
     if (!CloseQuery() || !*alive)
         return;
     TCloseAction action = caHide;
-    if (OnClose)
-        OnClose(this, action);
+    FireEvent(OnClose, this, action);
     if (!*alive || action == caNone)
         return;
     if (Modal()) {

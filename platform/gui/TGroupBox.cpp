@@ -29,5 +29,5 @@ void TGroupBox::CaptionChanged() {
 
 void TGroupBox::ColorChanged() {
     TControl::ColorChanged();
-    ApplyWidgetColors(Widget(), Color(), PenColor(), false);
+    ApplyWidgetColors(Widget(), Color(), PenColor(), false, !ParentColor());
 }

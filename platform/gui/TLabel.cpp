@@ -98,7 +98,7 @@ void TLabel::CaptionChanged() {
 
 void TLabel::ColorChanged() {
     TControl::ColorChanged();
-    ApplyWidgetColors(Widget(), Color(), PenColor(), false);
+    ApplyWidgetColors(Widget(), Color(), PenColor(), false, !ParentColor());
 }
 
 void TLabel::FontChanged() {

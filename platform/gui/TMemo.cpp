@@ -5,6 +5,8 @@
 #include "platform/gui/TFont.h"
 #include "platform/gui/TMemoDocument.h"
 #include "platform/gui/TMemoView.h"
+#include "platform/gui/TPopupMenu.h"
+#include "platform/gui/TScreen.h"
 
 #include <QApplication>
 #include <QScrollBar>
@@ -48,6 +50,7 @@ const TClass& TMemo::ClassInfo() {
                                    .Property("ReadOnly", &TMemo::ReadOnly, &TMemo::SetReadOnly)
                                    .Property("WantTabs", &TMemo::WantTabs, &TMemo::SetWantTabs)
                                    .Property("Lines", &TMemo::LineTexts, &TMemo::SetLineTexts)
+                                   .Reference("PopupMenu", &TMemo::PopupMenu, &TMemo::SetPopupMenu)
                                    .Event("OnChange", &TMemo::OnChange)
                                    .Build();
     return info;
@@ -79,6 +82,11 @@ QWidget* TMemo::CreateWidget(QWidget* ParentWidget) {
     FView = new TMemoView(*FDoc, ParentWidget);
     FView->OnKey = [this](TKeyCode code, const QString& text) {
         return KeyPressed(code, text.toStdString());
+    };
+    FView->OnPopup = [this](QPoint at) {
+        if (FPopupMenu != nullptr && Screen != nullptr) {
+            FPopupMenu->Popup(at.x(), Screen->Height() - at.y());
+        }
     };
     ForwardEventsFrom(FView->viewport());
     FView->viewport()->setAcceptDrops(true);
@@ -170,6 +178,23 @@ void TMemo::SetWantTabs(bool Value) {
     FWantTabs = Value;
     if (FView != nullptr) {
         FView->SetWantTabs(Value);
+    }
+}
+
+void TMemo::SetPopupMenu(TPopupMenu* Value) {
+    if (FPopupMenu != nullptr) {
+        FPopupMenu->RemoveFreeNotification(this);
+    }
+    FPopupMenu = Value;
+    if (FPopupMenu != nullptr) {
+        FPopupMenu->FreeNotification(this);
+    }
+}
+
+void TMemo::Notification(TComponent* AComponent, TOperation Operation) {
+    TControl::Notification(AComponent, Operation);
+    if (Operation == opRemove && AComponent == FPopupMenu) {
+        FPopupMenu = nullptr;
     }
 }
 
@@ -372,6 +397,17 @@ void TMemo::Copy() {
 
 void TMemo::Paste() {
     TMemoView::Paste(FDoc->Engine());
+}
+
+IPT TMemo::CharCount(IPT Start, IPT End) const {
+    std::string text = FDoc->Engine().Text(Start, End - Start);
+    IPT count = 0;
+    for (std::size_t p = 0; p < text.size(); ++count) {
+        std::size_t length;
+        DecodeAt(text, p, length);
+        p += length;
+    }
+    return count;
 }
 
 int TMemo::LineHeight() const {

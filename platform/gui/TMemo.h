@@ -12,6 +12,7 @@
 
 class TMemoDocument;
 class TMemoView;
+class TPopupMenu;
 
 enum TScrollStyle { ssNone, ssHorizontal, ssVertical, ssBoth };
 
@@ -36,6 +37,9 @@ public:
     void SetReadOnly(bool Value);
     bool WantTabs() const { return FWantTabs; }
     void SetWantTabs(bool Value);
+    // Opens on a right click in the control.
+    TPopupMenu* PopupMenu() const { return FPopupMenu; }
+    void SetPopupMenu(TPopupMenu* Value);
 
     // The whole text; setting it is allowed when read-only, like an import.
     std::string Text() const;
@@ -70,6 +74,9 @@ public:
     void Copy();
     void Paste();
 
+    // The characters (UTF-8 code points, an invalid byte counting as one) from Start up to
+    // End: the column that the user sees.
+    IPT CharCount(IPT Start, IPT End) const;
     // The height of one line of text in pixels.
     int LineHeight() const;
     TMleEngine& Engine();
@@ -78,6 +85,7 @@ public:
 
 protected:
     void SetupComponent() override;
+    void Notification(TComponent* AComponent, TOperation Operation) override;
     QWidget* CreateWidget(QWidget* ParentWidget) override;
     void WidgetDestroying() override;
     void ColorChanged() override;
@@ -104,6 +112,7 @@ private:
     TScrollStyle FScrollBars = ssNone;
     TFormBorderStyle FBorderStyle = bsSingle;
     bool FWantTabs = false;
+    TPopupMenu* FPopupMenu = nullptr;
     int FUpdating = 0;
     TKeyCode FKeyOriginal = 0;
     std::string FKeyText;

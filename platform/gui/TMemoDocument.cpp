@@ -17,9 +17,9 @@ public:
         return *boundary;
     }
     void Add(TMleEngine* Engine) {
-        if (!FInstalled && qApp) {
+        if (qApp != nullptr && qApp != FApplication) {
             qApp->installEventFilter(this);
-            FInstalled = true;
+            FApplication = qApp;
         }
         FEngines.insert(Engine);
     }
@@ -45,7 +45,7 @@ protected:
 
 private:
     std::set<TMleEngine*> FEngines;
-    bool FInstalled = false;
+    QCoreApplication* FApplication = nullptr;
 };
 
 } // namespace

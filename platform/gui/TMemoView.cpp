@@ -2,11 +2,11 @@
 #include "platform/gui/TMemoView.h"
 
 #include "platform/gui/QtKeys.h"
+#include "platform/gui/TClipboard.h"
 #include "platform/gui/TColor.h"
 #include "platform/gui/TScreen.h"
 
 #include <QApplication>
-#include <QClipboard>
 #include <QContextMenuEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -597,18 +597,22 @@ void TMemoView::Copy(const TMleEngine& Engine) {
     if (Engine.Anchor() == Engine.Cursor()) {
         return;
     }
-    std::string text = Engine.SelectedText();
-    QApplication::clipboard()->setText(QString::fromUtf8(text.data(), qsizetype(text.size())));
+    Clipboard->SetAsText(Engine.SelectedText());
 }
 
 void TMemoView::Paste(TMleEngine& Engine) {
-    QString text = QApplication::clipboard()->text();
-    if (Engine.ReadOnly() || text.isEmpty()) {
+    std::string text = Clipboard->AsText();
+    if (Engine.ReadOnly() || text.empty()) {
         return;
     }
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    QByteArray bytes = text.toUtf8();
-    Engine.Insert(std::string_view(bytes.constData(), std::size_t(bytes.size())));
+    std::string lines;
+    lines.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (!(text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')) {
+            lines += text[i];
+        }
+    }
+    Engine.Insert(lines);
 }
 
 bool TMemoView::HandleKey(TKeyCode Code, const QString& Text) {
@@ -772,11 +776,7 @@ void TMemoView::keyPressEvent(QKeyEvent* Event) {
     } else if (OnKey) {
         used = OnKey(original, Event->text());
     } else {
-        TKeyCode code = original;
-        if (OnScan) {
-            OnScan(code);
-        }
-        used = HandleScanned(original, code, Event->text());
+        used = HandleScanned(original, original, Event->text());
     }
     Event->setAccepted(used);
 }
@@ -812,9 +812,6 @@ void TMemoView::mouseMoveEvent(QMouseEvent* Event) {
 void TMemoView::mouseReleaseEvent(QMouseEvent* Event) {
     if (Event->button() == Qt::LeftButton) {
         FDragging = false;
-    }
-    if (OnMouseUp) {
-        OnMouseUp(Event);
     }
 }
 

@@ -9,8 +9,8 @@
 #include <functional>
 
 // Scrolls by logical line and display row, so nothing beyond the visible lines is laid out
-// or measured. Every key press goes to OnScan in the class library's key code first; the
-// handler may change or clear (0) the code, and the view then handles what it got.
+// or measured. Keys are handled by their class library key code, which a scan handler in
+// OnKey may change or clear (0) before the view acts on it.
 class TMemoView : public QAbstractScrollArea {
 public:
     static constexpr int TextMargin = 2;
@@ -47,11 +47,10 @@ public:
     QRect CursorRect();
     IPT TopLine() const { return FTopLine; }
 
-    std::function<void(TKeyCode& Code)> OnScan;
-    // When set, takes every key with a class library code instead of OnScan and the
-    // built-in handling; the result tells whether the key was used.
+    // When set, takes every key that has a class library code instead of the built-in
+    // handling (a scan handler first, then HandleScanned); the result tells whether the key
+    // was used.
     std::function<bool(TKeyCode Code, const QString& Text)> OnKey;
-    std::function<void(QMouseEvent* Event)> OnMouseUp;
     std::function<void(QPoint GlobalPos)> OnPopup;
 
 protected:

@@ -82,10 +82,6 @@ TMenuItem::~TMenuItem() {
     FAction->setMenu(static_cast<QMenu*>(nullptr));
 }
 
-void TMenuItem::Notification(TComponent* AComponent, TOperation Operation) {
-    TComponent::Notification(AComponent, Operation);
-}
-
 TMenuItem* TMenuItem::FromAction(const QAction* Action) {
     if (Action == nullptr)
         return nullptr;

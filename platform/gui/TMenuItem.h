@@ -71,9 +71,6 @@ public:
 
     TNotifyEvent OnClick;
 
-protected:
-    void Notification(TComponent* AComponent, TOperation Operation) override;
-
 private:
     friend class TMenu;
     void ApplyAction();

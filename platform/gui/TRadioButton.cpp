@@ -61,5 +61,5 @@ void TRadioButton::CaptionChanged() {
 
 void TRadioButton::ColorChanged() {
     TControl::ColorChanged();
-    ApplyWidgetColors(Widget(), Color(), PenColor(), false);
+    ApplyWidgetColors(Widget(), Color(), PenColor(), false, !ParentColor());
 }

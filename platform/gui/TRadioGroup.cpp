@@ -78,5 +78,5 @@ void TRadioGroup::CaptionChanged() {
 
 void TRadioGroup::ColorChanged() {
     TControl::ColorChanged();
-    ApplyWidgetColors(Widget(), Color(), PenColor(), false);
+    ApplyWidgetColors(Widget(), Color(), PenColor(), false, !ParentColor());
 }

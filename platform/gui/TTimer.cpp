@@ -59,6 +59,5 @@ void TTimer::Apply() {
 }
 
 void TTimer::Tick() {
-    if (OnTimer)
-        CallGuarded([this]() { OnTimer(this); });
+    CallGuarded([this]() { FireEvent(OnTimer, this); });
 }

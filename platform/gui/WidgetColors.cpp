@@ -6,7 +6,8 @@
 #include <QPalette>
 #include <QWidget>
 
-void ApplyWidgetColors(QWidget* Widget, TColor Background, TColor Text, bool EntryField) {
+void ApplyWidgetColors(QWidget* Widget, TColor Background, TColor Text, bool EntryField,
+                       bool Fill) {
     if (Widget == nullptr)
         return;
     QPalette Palette = Widget->palette();
@@ -18,7 +19,7 @@ void ApplyWidgetColors(QWidget* Widget, TColor Background, TColor Text, bool Ent
     } else {
         Palette.setColor(QPalette::Window, Back);
         Palette.setColor(QPalette::WindowText, Fore);
-        Widget->setAutoFillBackground(true);
+        Widget->setAutoFillBackground(Fill);
     }
     Widget->setPalette(Palette);
 }

@@ -58,6 +58,7 @@ public:
     TMleEngine& operator=(const TMleEngine&) = delete;
 
     void Format(int format);
+    int QueryFormat() const { return FFormat; }
     // The buffer of the next imports (source) or exports (target).
     void SetImportExport(const char* buffer, std::size_t size);
     void SetImportExport(char* buffer, std::size_t size);

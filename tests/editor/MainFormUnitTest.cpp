@@ -1,6 +1,8 @@
 // The main window's logic that needs no window: command line, line ends, chunks, settings, texts.
 #include "editor/MainFormUnit.h"
 
+#include "EditorTestSupport.h"
+
 #include "platform/gui/TFont.h"
 #include "platform/gui/TScreen.h"
 #include "platform/mle/TMleEngine.h"
@@ -21,59 +23,7 @@
 #include <string>
 #include <vector>
 
-namespace {
-
 namespace fs = std::filesystem;
-
-class TTempDir {
-public:
-    TTempDir() {
-        std::string pattern = (fs::temp_directory_path() / "qx-editor-XXXXXX").string();
-        FPath = mkdtemp(pattern.data());
-    }
-    ~TTempDir() { fs::remove_all(FPath); }
-    std::string File(const std::string& Name) const { return (FPath / Name).string(); }
-
-private:
-    fs::path FPath;
-};
-
-void WriteText(const std::string& Name, const std::string& Text) {
-    std::ofstream(Name, std::ios::binary) << Text;
-}
-
-std::string ReadText(const std::string& Name) {
-    std::ifstream in(Name, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-// Sets an environment variable for one test and puts the old value back.
-class TEnvGuard {
-public:
-    TEnvGuard(const char* Name, const char* Value) : FName(Name) {
-        if (const char* old = std::getenv(Name))
-            FOld = old, FHadOld = true;
-        if (Value != nullptr)
-            setenv(Name, Value, 1);
-        else
-            unsetenv(Name);
-    }
-    ~TEnvGuard() {
-        if (FHadOld)
-            setenv(FName, FOld.c_str(), 1);
-        else
-            unsetenv(FName);
-    }
-
-private:
-    const char* FName;
-    std::string FOld;
-    bool FHadOld = false;
-};
-
-} // namespace
 
 TEST(CommandLineTest, SwitchesAndFileNames) {
     struct TCase {
@@ -192,19 +142,19 @@ TEST(IniFilePathTest, FollowsUserIniElseTheProgramFolder) {
     }
 }
 
-class SettingsTest : public testing::Test {
+class SettingsTest : public EditorTest {
 protected:
     void SetUp() override {
-        FScreen = std::make_unique<TScreen>();
+        EditorTest::SetUp();
         FEditorFont = Screen->GetFontFromPointSize("System VIO", 10);
         ASSERT_NE(FEditorFont, nullptr);
     }
 
     // A form as MainFormOnShow has it before reading: every field zero but the editor font.
-    std::unique_ptr<TMainForm> NewForm() {
-        auto form = std::make_unique<TMainForm>(nullptr);
+    TMainForm* NewForm() {
+        TMainForm* form = nullptr;
+        App->CreateForm(form);
         form->FMemoFont = FEditorFont;
-        form->FPrintHeader = true;
         return form;
     }
 
@@ -227,30 +177,28 @@ protected:
         EXPECT_TRUE(Form.FWarnLargeFiles);
     }
 
-    TTempDir FDir;
-    std::unique_ptr<TScreen> FScreen;
     TFont* FEditorFont = nullptr;
 };
 
 TEST_F(SettingsTest, MissingOrUnreadableFileGivesTheDefaults) {
     {
         auto form = NewForm();
-        TAsciiIniFile ini(FDir.File("missing.ini"));
+        TAsciiIniFile ini(Dir.File("missing.ini"));
         form->ReadSettings(ini);
         ExpectDefaults(*form);
     }
     {
         // A qx.ini that cannot be read at all: the fields get their defaults, not zero.
-        fs::create_directory(FDir.File("qx.ini"));
+        fs::create_directory(Dir.File("qx.ini"));
         auto form = NewForm();
-        TAsciiIniFile ini(FDir.File("qx.ini"));
+        TAsciiIniFile ini(Dir.File("qx.ini"));
         form->ReadSettings(ini);
         ExpectDefaults(*form);
     }
 }
 
 TEST_F(SettingsTest, DamagedFileKeepsWhatItCanAndDefaultsTheRest) {
-    const std::string name = FDir.File("qx.ini");
+    const std::string name = Dir.File("qx.ini");
     WriteText(name, "\x01\xFF garbage\n[General\nWordWrap=maybe\n[General]\nFindText=needle\n"
                     "ExitOnF3=False\n=\n[Color]\nForeground=red\nBackground=255\n[AutoSave]\n"
                     "Minutes=12x\nChanges=\n");
@@ -268,7 +216,7 @@ TEST_F(SettingsTest, DamagedFileKeepsWhatItCanAndDefaultsTheRest) {
 }
 
 TEST_F(SettingsTest, EveryKeyRoundTripsAndObsoleteKeysGo) {
-    const std::string name = FDir.File("qx.ini");
+    const std::string name = Dir.File("qx.ini");
     WriteText(name, "[Font]\nBold=1\n[General]\nConfirmReplace=1\nFindFromTop=1\n"
                     "ModalFindReplace=1\nOther=kept\n");
     auto written = NewForm();
@@ -332,7 +280,7 @@ TEST_F(SettingsTest, AutoSaveTypeIsReadWithoutRegardToCase) {
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Stored);
-        const std::string name = FDir.File("qx.ini");
+        const std::string name = Dir.File("qx.ini");
         WriteText(name, std::string("[AutoSave]\nType=") + c.Stored + "\n");
         auto form = NewForm();
         {
@@ -347,7 +295,7 @@ TEST_F(SettingsTest, AutoSaveTypeIsReadWithoutRegardToCase) {
 }
 
 TEST_F(SettingsTest, UnknownFontFaceKeepsTheEditorFont) {
-    const std::string name = FDir.File("qx.ini");
+    const std::string name = Dir.File("qx.ini");
     WriteText(name, "[Font]\nFace=No Such Face At All\nSize=14\n");
     auto form = NewForm();
     TAsciiIniFile ini(name);
@@ -356,7 +304,7 @@ TEST_F(SettingsTest, UnknownFontFaceKeepsTheEditorFont) {
 }
 
 TEST_F(SettingsTest, LongTextsAreCutButDirectoriesAreNot) {
-    const std::string name = FDir.File("qx.ini");
+    const std::string name = Dir.File("qx.ini");
     const std::string longDir = "/" + std::string(300, 'd') + "/";
     WriteText(name,
               "[General]\nFindText=" + std::string(300, 'f') + "\nLastDirectory=" + longDir + "\n");

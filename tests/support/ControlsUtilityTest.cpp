@@ -1,6 +1,7 @@
 // Tests of form placement, dialog scaling, the default font and the link cursor.
 #include "support/ControlsUtility.h"
 
+#include "CustomControlStandIns.h"
 #include "GuiTestSupport.h"
 #include "SupportTestSupport.h"
 
@@ -9,6 +10,7 @@
 #include "platform/gui/TFont.h"
 #include "platform/gui/TForm.h"
 #include "platform/gui/TLabel.h"
+#include "platform/gui/TTabbedNotebook.h"
 #include "platform/os/TAsciiIniFile.h"
 
 #include <QCursor>
@@ -106,6 +108,34 @@ TEST_F(Utility, ScaleControlGrowsAndMovesTheChildrenButNotTheForm) {
     EXPECT_EQ(label->Bottom(), 63);
     EXPECT_EQ(label->Width(), labelWidth);
     EXPECT_EQ(label->Height(), labelHeight);
+}
+
+TEST_F(Utility, NotebookPagesAreNotScaledButWhatTheyHoldIs) {
+    Form->SetClientWidth(300);
+    Form->SetClientHeight(200);
+    auto* book = CreateComponent<TTabbedNotebook>(Form);
+    book->SetParent(Form);
+    book->SetBounds(10, 10, 200, 100);
+    book->SetPages({"A", "B"});
+    auto* button = CreateComponent<TButton>(Form);
+    button->SetParent(book->Page(1));
+    button->SetBounds(5, 5, 40, 20);
+    const int tabHeight = book->TabHeight();
+
+    ScaleControl(Form, false, 2.0, 1.5);
+    EXPECT_EQ(Bounds(book), Rect(20, 15, 400, 150));
+    EXPECT_EQ(book->TabHeight(), static_cast<int>(std::lround(tabHeight * 1.5)));
+    EXPECT_EQ(Bounds(button), Rect(10, 8, 80, 30));
+}
+
+TEST_F(Utility, MultiColumnListBoxHeaderGrowsWithTheHeight) {
+    RegisterCustomControlStandIns();
+    auto* list = CreateComponent<TColumnListStandIn>(Form);
+    list->SetParent(Form);
+    list->SetBounds(10, 10, 100, 50);
+    ScaleControl(list, true, 1.0, 1.5);
+    EXPECT_EQ(list->HeaderHeight(), 30);
+    EXPECT_EQ(Bounds(list), Rect(10, 15, 100, 75));
 }
 
 TEST_F(Utility, ASecondShowDoesNotScaleAgain) {

@@ -1,11 +1,13 @@
 // Tests of the language walk over a stored form's components.
 #include "support/QVKLanguageUnit.h"
 
+#include "CustomControlStandIns.h"
 #include "GuiTestSupport.h"
 #include "SupportTestSupport.h"
 
 #include "platform/core/ClassRegistry.h"
 #include "platform/core/FormDataReader.h"
+#include "platform/gui/FileDialogs.h"
 #include "platform/gui/FormLoader.h"
 #include "platform/gui/TBitBtn.h"
 #include "platform/gui/TCheckBox.h"
@@ -77,6 +79,17 @@ object TransForm: TTransForm
   object Files: TListBox
     Items = ('a.txt')
   end
+  object Bar: TCoolBar2
+  end
+  object Columns: TMultiColumnListBox
+  end
+  object OpenDialog: TSystemOpenDialog
+    Title = 'Open'
+  end
+  object SaveDialog: TSystemSaveDialog
+    Title = 'Save'
+    OKName = '~Save'
+  end
 end
 )";
 
@@ -100,7 +113,9 @@ protected:
                          &TLabel::ClassInfo(), &TRadioGroup::ClassInfo(), &TTabSet::ClassInfo(),
                          &TTabbedNotebook::ClassInfo(), &TRadioButton::ClassInfo(),
                          &TGroupBox::ClassInfo(), &TCheckBox::ClassInfo(), &TEdit::ClassInfo(),
-                         &TListBox::ClassInfo()});
+                         &TListBox::ClassInfo(), &TSystemOpenDialog::ClassInfo(),
+                         &TSystemSaveDialog::ClassInfo()});
+        RegisterCustomControlStandIns();
         Form = CreateComponent<TTransForm>(App.get());
         const TFormData data = ReadFormData(StoredForm, "TransForm.form");
         LoadFormObject(*Form, data.Forms.at(0));
@@ -154,6 +169,14 @@ TEST_F(ComponentTranslation, WritesEveryKeyInTheTablesOrder) {
                                           "TransForm.Box.Hint \"\" ***\r\n"
                                           "TransForm.InnerCheck.Caption \"Inner\" ***\r\n"
                                           "TransForm.InnerCheck.Hint \"\" ***\r\n"
+                                          "TransForm.Bar.Item0 \"Left\" ***\r\n"
+                                          "TransForm.Bar.Item1 \"Right\" ***\r\n"
+                                          "TransForm.Columns.Column0 \"Left\" ***\r\n"
+                                          "TransForm.Columns.Column1 \"Right\" ***\r\n"
+                                          "TransForm.OpenDialog.OKName \"\" ***\r\n"
+                                          "TransForm.OpenDialog.Title \"Open\" ***\r\n"
+                                          "TransForm.SaveDialog.OKName \"~Save\" ***\r\n"
+                                          "TransForm.SaveDialog.Title \"Save\" ***\r\n"
                                           "TransForm.InnerDialog.Caption \"Inner dialog\" ***\r\n");
     EXPECT_EQ(Form->Caption(), "Translated");
     EXPECT_EQ(language->Prefix(), "TransForm.");
@@ -191,7 +214,10 @@ TEST_F(ComponentTranslation, AppliesTheTextsFoundInAnyCase) {
                  "TransForm.Book.Tab1.Hint \"Seite 2\"\r\n"
                  "TransForm.InnerCheck.Caption \"Innen\"\r\n"
                  "TransForm.InnerDialog.Caption \"Dialog\"\r\n"
-                 "TransForm.SepMI.Caption \"Strich\"\r\n");
+                 "TransForm.SepMI.Caption \"Strich\"\r\n"
+                 "TransForm.Bar.Item1 \"Rechts\"\r\n"
+                 "TransForm.Columns.Column0 \"Links\"\r\n"
+                 "TransForm.SaveDialog.Title \"Sichern\"\r\n");
     language->SetPrefix("Elsewhere.");
     language->LoadComponentLanguage(Form, true);
     EXPECT_EQ(language->Prefix(), "TransForm.");
@@ -210,6 +236,11 @@ TEST_F(ComponentTranslation, AppliesTheTextsFoundInAnyCase) {
     EXPECT_EQ(Find<TCheckBox>("InnerCheck")->Caption(), "Innen");
     EXPECT_EQ(Inner->Caption(), "Dialog");
     EXPECT_EQ(Find<TEdit>("NameEdit")->Text(), "typed");
+    EXPECT_EQ(Find<TCoolBarStandIn>("Bar")->Texts, (std::vector<std::string>{"Left", "Rechts"}));
+    EXPECT_EQ(Find<TColumnListStandIn>("Columns")->Texts,
+              (std::vector<std::string>{"Links", "Right"}));
+    EXPECT_EQ(Find<TSystemSaveDialog>("SaveDialog")->Title(), "Sichern");
+    EXPECT_EQ(Find<TSystemSaveDialog>("SaveDialog")->OKName(), "~Save");
 }
 
 TEST_F(ComponentTranslation, WithoutUpdatesNothingChanges) {

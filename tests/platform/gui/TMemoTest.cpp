@@ -1,15 +1,21 @@
 // The edit control on a form: the entry field's calls, events, Lines, wrap lines, drops.
 #include "platform/gui/TMemo.h"
 
+#include "platform/core/ClassRegistry.h"
+#include "platform/core/FormDataReader.h"
 #include "platform/gui/DragDrop.h"
+#include "platform/gui/FormLoader.h"
 #include "platform/gui/TApplication.h"
 #include "platform/gui/TFont.h"
 #include "platform/gui/TForm.h"
 #include "platform/gui/TMemoView.h"
+#include "platform/gui/TPopupMenu.h"
 #include "platform/gui/TScreen.h"
 
 #include <QAbstractScrollArea>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMimeData>
 #include <QTest>
 #include <QUrl>
@@ -19,6 +25,27 @@
 #include <vector>
 
 namespace {
+
+// A form holding a stored memo and the pop-up menu it names.
+class TMemoForm : public TForm {
+public:
+    QX_CLASS_INFO
+    using TForm::TForm;
+    void SampleMemoOnChange(TObject* /*Sender*/) { ++Changes; }
+
+    TMemo* SampleMemo = nullptr;
+    TPopupMenu* EditPopupMenu = nullptr;
+    int Changes = 0;
+};
+
+const TClass& TMemoForm::ClassInfo() {
+    static const TClass info = TClassBuilder<TMemoForm>("TMemoForm", &TForm::ClassInfo())
+                                   .Field("SampleMemo", &TMemoForm::SampleMemo)
+                                   .Field("EditPopupMenu", &TMemoForm::EditPopupMenu)
+                                   .Handler("SampleMemoOnChange", &TMemoForm::SampleMemoOnChange)
+                                   .Build();
+    return info;
+}
 
 class MemoTest : public testing::Test {
 protected:
@@ -106,6 +133,14 @@ TEST_F(MemoTest, SearchSelectsAndInsertReplacesTheSelection) {
     Memo->SelectAll();
     EXPECT_EQ(Memo->QuerySel(MLFQS_ANCHORSEL), 0);
     EXPECT_EQ(Memo->QuerySel(MLFQS_CURSORSEL), Memo->QueryTextLength());
+}
+
+TEST_F(MemoTest, ColumnsCountCharacters) {
+    Memo->SetText("a\xc3\xa4\xe2\x82\xac\xff"
+                  "b\nx");
+    EXPECT_EQ(Memo->CharCount(0, 8), 5) << "a, ä, €, an invalid byte, b";
+    EXPECT_EQ(Memo->CharCount(0, 3), 2);
+    EXPECT_EQ(Memo->CharCount(9, 10), 1);
 }
 
 TEST_F(MemoTest, ScanReportsEachKeyOnceBeforeTheControlActs) {
@@ -199,6 +234,45 @@ TEST_F(MemoTest, LinesAreCopiedWhenTheWindowGoes) {
     EXPECT_EQ(Memo->Lines()->Strings(1), "two");
 }
 
+TEST_F(MemoTest, LoadsFromStoredFormData) {
+    RegisterClasses({&TMemoForm::ClassInfo(), &TMemo::ClassInfo(), &TPopupMenu::ClassInfo()});
+    const char* text = "SCU01\n"
+                       "object MemoForm: TMemoForm\n"
+                       "  object EditPopupMenu: TPopupMenu\n"
+                       "  end\n"
+                       "  object SampleMemo: TMemo\n"
+                       "    Left = 255\n"
+                       "    Bottom = 45\n"
+                       "    Width = 126\n"
+                       "    Height = 141\n"
+                       "    WordWrap = False\n"
+                       "    ScrollBars = ssBoth\n"
+                       "    BorderStyle = bsNone\n"
+                       "    ReadOnly = True\n"
+                       "    WantTabs = True\n"
+                       "    Lines = ('This is an example')\n"
+                       "    PopupMenu = EditPopupMenu\n"
+                       "    OnChange = SampleMemoOnChange\n"
+                       "  end\n"
+                       "end\n";
+    auto* form = CreateComponent<TMemoForm>(App.get());
+    LoadFormObject(*form, ReadFormData(text, "memo.form").Forms.at(0));
+    TMemo* memo = form->SampleMemo;
+    ASSERT_NE(memo, nullptr);
+    EXPECT_EQ(memo->Text(), "This is an example");
+    EXPECT_FALSE(memo->WordWrap());
+    EXPECT_EQ(memo->ScrollBars(), ssBoth);
+    EXPECT_EQ(memo->BorderStyle(), bsNone);
+    EXPECT_TRUE(memo->ReadOnly());
+    EXPECT_TRUE(memo->WantTabs());
+    EXPECT_EQ(memo->PopupMenu(), form->EditPopupMenu);
+    EXPECT_EQ(memo->Width(), 126);
+    IPT at = 0;
+    memo->SetImportExport("y", 1);
+    memo->Import(at, 1);
+    EXPECT_EQ(form->Changes, 1);
+}
+
 TEST_F(MemoTest, StoredLinesPropertyBecomesTheText) {
     const TPropertyInfo* lines = TMemo::ClassInfo().FindProperty("Lines");
     ASSERT_NE(lines, nullptr);
@@ -247,6 +321,20 @@ TEST_F(MemoTest, DroppedFileArrivesAsExternalObject) {
     QApplication::sendEvent(Viewport(), &drop);
     EXPECT_EQ(dropped, "/tmp/some dir|file.txt");
     EXPECT_EQ(Memo->Text(), "") << "a dropped file is not pasted";
+}
+
+TEST_F(MemoTest, RightClickOpensThePopupMenu) {
+    Form->Show();
+    auto* menu = CreateComponent<TPopupMenu>(Form);
+    Memo->SetPopupMenu(menu);
+    QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(20, 20),
+                            Viewport()->mapToGlobal(QPoint(20, 20)));
+    QApplication::sendEvent(Viewport(), &click);
+    ASSERT_NE(menu->PopupWidget(), nullptr);
+    EXPECT_TRUE(menu->PopupWidget()->isVisible());
+    menu->PopupWidget()->hide();
+    delete menu;
+    EXPECT_EQ(Memo->PopupMenu(), nullptr);
 }
 
 } // namespace

@@ -172,15 +172,13 @@ TEST_F(MemoView, ClipboardKeys) {
     EXPECT_EQ(Text(), "x\ny");
 }
 
-TEST_F(MemoView, ScanSeesEveryKeyFirstAndMayChangeIt) {
+TEST_F(MemoView, ScanHandlerSeesEveryKeyFirstAndMayChangeIt) {
     SetText("ab", 1, 1);
     std::vector<std::pair<TKeyCode, std::string>> seen;
     TKeyCode replacement = 0xFFFF;
-    FView->OnScan = [&](TKeyCode& code) {
+    FView->OnKey = [&](TKeyCode code, const QString& text) {
         seen.emplace_back(code, Text());
-        if (replacement != 0xFFFF) {
-            code = replacement;
-        }
+        return FView->HandleScanned(code, replacement != 0xFFFF ? replacement : code, text);
     };
     Key(Qt::Key_X, Qt::NoModifier, "x");
     Key(Qt::Key_Z, Qt::ControlModifier, "\x1a");
@@ -325,6 +323,17 @@ TEST_F(MemoView, WordWrapCountsDisplayLines) {
     EXPECT_EQ(FDoc.LineFromChar(10), 0);
     EXPECT_EQ(FDoc.LineFromChar(20), 1);
     EXPECT_EQ(FDoc.CharFromLine(1), 20);
+}
+
+TEST_F(MemoView, TabStopsEveryEightAverageCharacters) {
+    TTextMetrics& m = FDoc.Metrics();
+    QFontMetricsF font(m.Font());
+    int tab = int(std::lround(8 * font.averageCharWidth() * TTextMetrics::Unit));
+    EXPECT_NEAR(m.TabWidth(), tab, 8);
+    EXPECT_EQ(m.Measure("\t", 0), tab);
+    EXPECT_EQ(m.Measure("ab\t", 0), tab);
+    EXPECT_EQ(m.Measure("\t\t", 0), 2 * tab);
+    EXPECT_EQ(m.Measure("\t", tab + 1), 2 * tab);
 }
 
 TEST_F(MemoView, PaintsTextAndSelection) {

@@ -1,0 +1,160 @@
+// The edit control's view figures: word wrap over the big text, repaints and typing, offscreen.
+#include "ViewFigures.h"
+
+#include "platform/gui/TApplication.h"
+#include "platform/gui/TForm.h"
+#include "platform/gui/TMemo.h"
+#include "platform/gui/TScreen.h"
+
+#include <QAbstractScrollArea>
+#include <QApplication>
+#include <QImage>
+#include <QKeyEvent>
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <iterator>
+
+namespace {
+
+using TClock = std::chrono::steady_clock;
+
+constexpr std::size_t ChunkLimit = 65280;
+
+double Seconds(TClock::time_point from) {
+    return std::chrono::duration<double>(TClock::now() - from).count();
+}
+
+double Median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+void ImportChunked(TMemo& memo, const std::vector<char>& text) {
+    memo.BeginUpdate();
+    memo.Format(MLFIE_CFTEXT);
+    IPT ipt = 0;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = std::min(text.size(), start + ChunkLimit);
+        if (end < text.size() && text[end - 1] == '\r' && text[end] == '\n') {
+            ++end;
+        }
+        while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) {
+            ++end;
+        }
+        memo.SetImportExport(text.data() + start, end - start);
+        memo.Import(ipt, end - start);
+        start = end;
+    }
+    memo.EndUpdate();
+    memo.ResetUndo();
+}
+
+// A memo filling an offscreen window of the editor's size, as the editor makes it.
+class TBench {
+public:
+    TBench() : FForm(CreateComponent<TForm>(&FApplication)) {
+        FForm->SetClientWidth(800);
+        FForm->SetClientHeight(600);
+        FForm->Show();
+    }
+
+    TMemo* NewMemo(bool wrap) {
+        delete FMemo;
+        FMemo = CreateComponent<TMemo>(FForm);
+        FMemo->SetWordWrap(wrap);
+        FMemo->SetScrollBars(wrap ? ssVertical : ssBoth);
+        FMemo->SetBounds(0, 0, 800, 600);
+        FMemo->SetFont(Screen->GetFontFromPointSize("System VIO", 10));
+        FMemo->SetWantTabs(true);
+        FMemo->SetParent(FForm);
+        auto* area = static_cast<QAbstractScrollArea*>(FMemo->Widget());
+        FImage = QImage(area->viewport()->size(), QImage::Format_RGB32);
+        return FMemo;
+    }
+    void Paint() {
+        auto* area = static_cast<QAbstractScrollArea*>(FMemo->Widget());
+        area->viewport()->render(&FImage);
+    }
+    void Type(char c) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key(std::toupper(c)), Qt::NoModifier,
+                        QString(QChar(c)));
+        QApplication::sendEvent(FMemo->Widget(), &press);
+    }
+    // Median of count runs of one typed character followed by a repaint, or of the repaint
+    // alone.
+    double TypeAndPaint(int count, bool timeTyping) {
+        std::vector<double> times;
+        for (int i = 0; i < count; ++i) {
+            auto t = TClock::now();
+            if (timeTyping) {
+                Type(i % 10 == 9 ? ' ' : 'x');
+            } else {
+                Type('x');
+                t = TClock::now();
+            }
+            Paint();
+            times.push_back(Seconds(t));
+        }
+        return Median(times);
+    }
+
+private:
+    TScreen FScreen;
+    TApplication FApplication;
+    TForm* FForm;
+    TMemo* FMemo = nullptr;
+    QImage FImage;
+};
+
+} // namespace
+
+void PrintViewFigures(double Floor, const std::vector<char>& BigText,
+                      const std::string& LongLinePath) {
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    int argc = 1;
+    char name[] = "qx_bench";
+    char* argv[] = {name, nullptr};
+    QApplication app(argc, argv);
+    TBench bench;
+
+    TMemo* memo = bench.NewMemo(false);
+    ImportChunked(*memo, BigText);
+    bench.Paint();
+    auto t = TClock::now();
+    memo->SetWordWrap(true);
+    bench.Paint();
+    double wrap = Seconds(t);
+    std::printf("wrap_first_screen: %.4f x floor (word wrap on for the 100 MB text, first "
+                "screen painted)\n",
+                wrap / Floor);
+
+    IPT middle = memo->QueryTextLength() / 2;
+    memo->SetSel(middle, middle);
+    bench.Type('x');
+    bench.Paint();
+    std::printf("repaint_after_keystroke: %.3f ms (middle of the 100 MB text, word wrap on)\n",
+                bench.TypeAndPaint(101, false) * 1e3);
+    memo->SetWordWrap(false);
+    bench.Paint();
+    std::printf("repaint_after_keystroke_nowrap: %.3f ms\n", bench.TypeAndPaint(101, false) * 1e3);
+
+    std::ifstream file(LongLinePath, std::ios::binary);
+    std::vector<char> longLine((std::istreambuf_iterator<char>(file)),
+                               std::istreambuf_iterator<char>());
+    for (bool wrapped : {true, false}) {
+        memo = bench.NewMemo(wrapped);
+        ImportChunked(*memo, longLine);
+        IPT half = memo->QueryTextLength() / 2;
+        memo->SetSel(half, half);
+        bench.Type('x');
+        bench.Paint();
+        double keystroke = bench.TypeAndPaint(201, true);
+        std::printf("keystroke_long_line%s: %.3f ms (1 MB single line, typed and repainted%s)\n",
+                    wrapped ? "" : "_nowrap", keystroke * 1e3, wrapped ? ", word wrap on" : "");
+    }
+}

@@ -1,0 +1,37 @@
+// The program's start-up and shut-down steps that the main program runs in order.
+#include "editor/ProgramStart.h"
+
+#include "editor/LargeFileWarningFormUnit.h"
+#include "editor/MainFormUnit.h"
+#include "editor/SaveQueryFormUnit.h"
+#include "platform/gui/TApplication.h"
+#include "support/ControlsUtility.h"
+#include "support/CustomMemo.h"
+#include "support/DebugUnit.h"
+#include "support/QVKDialogs.h"
+#include "support/QVKLanguageUnit.h"
+#include "support/QVKMessageForm.h"
+#include "support/SystemIconUnit.h"
+
+void RegisterAutomaticForms() {
+    RegisterAutoForm(SaveQueryForm);
+    RegisterAutoForm(LargeFileWarningForm);
+    RegisterAutoForm(MainForm);
+}
+
+void InitProgramUnits() {
+    InitCustomMemoUnit();
+    InitDebugUnit();
+    InitSystemIconUnit();
+    InitQVKMessageForm();
+    InitControlsUtility();
+    InitQVKDialogs();
+    InitSaveQueryFormUnit();
+    InitLargeFileWarningFormUnit();
+    InitMainFormUnit();
+}
+
+void FinalizeProgramUnits() {
+    FinalizeControlsUtility();
+    FinalizeLanguageUnit();
+}
