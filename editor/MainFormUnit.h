@@ -140,6 +140,18 @@ public:
     // The form's language callback: the texts from Language, or reported to it.
     void OnLanguageEvent(TLanguageFile* Language, bool Apply);
 
+    // Automatic save (MainFormAutoSave.cpp).
+    // Zeroes the change count and stops the timer, armed with the current minutes.
+    void InitAutoSave();
+    void AutoSave();
+    // Counts one change of the text, which may make an automatic save due.
+    void CountAutoSaveChange();
+    void AutosaveTimerOnTimer(TObject* Sender);
+    void FileAutosaveMIOnClick(TObject* Sender);
+    // An automatic save came due beneath a modal dialog and waits until it has closed.
+    void WaitForModalEnd();
+    bool FAutoSavePending = false;
+
     // Handlers bound by name from the stored form or in code.
     void MainFormOnCreate(TObject* Sender);
     void MainFormOnSetupShow(TObject* Sender);

@@ -1,6 +1,7 @@
 // The program's start-up and shut-down steps that the main program runs in order.
 #include "editor/ProgramStart.h"
 
+#include "editor/AutoSaveFormUnit.h"
 #include "editor/LargeFileWarningFormUnit.h"
 #include "editor/MainFormUnit.h"
 #include "editor/SaveQueryFormUnit.h"
@@ -14,6 +15,7 @@
 #include "support/SystemIconUnit.h"
 
 void RegisterAutomaticForms() {
+    RegisterAutoForm(AutosaveForm);
     RegisterAutoForm(SaveQueryForm);
     RegisterAutoForm(LargeFileWarningForm);
     RegisterAutoForm(MainForm);
@@ -26,6 +28,7 @@ void InitProgramUnits() {
     InitQVKMessageForm();
     InitControlsUtility();
     InitQVKDialogs();
+    InitAutoSaveFormUnit();
     InitSaveQueryFormUnit();
     InitLargeFileWarningFormUnit();
     InitMainFormUnit();

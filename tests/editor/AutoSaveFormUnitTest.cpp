@@ -2,9 +2,10 @@
 // and refuses, the conversion error, and its texts from a language file.
 #include "editor/AutoSaveFormUnit.h"
 
+#include "EditorTestSupport.h"
+
 #include "platform/gui/ExceptionDialog.h"
 #include "platform/gui/ModalHook.h"
-#include "platform/gui/StoredForms.h"
 #include "platform/gui/TApplication.h"
 #include "platform/gui/TButton.h"
 #include "platform/gui/TEdit.h"
@@ -31,27 +32,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-void RegisterAutosaveStoredForm() {
-    if (FindStoredForm("AutosaveForm") != nullptr)
-        return;
-    static const std::string text = [] {
-        std::ifstream in(std::string(QX_SOURCE_DIR) + "/editor/forms/AutosaveForm.form",
-                         std::ios::binary);
-        std::ostringstream out;
-        out << in.rdbuf();
-        return out.str();
-    }();
-    RegisterStoredForms("AutosaveForm.form", text);
-}
-
 class AutosaveFormTest : public testing::Test {
 protected:
     void SetUp() override {
         TheScreen = std::make_unique<TScreen>();
+        InitEditorUnits();
         App = std::make_unique<TApplication>();
-        InitControlsUtility();
-        InitAutoSaveFormUnit();
-        RegisterAutosaveStoredForm();
         App->CreateForm(AutosaveForm);
         Form = AutosaveForm;
     }
@@ -59,7 +45,6 @@ protected:
         SetModalHook(nullptr);
         App->ProcessMessages();
         App.reset();
-        FinalizeControlsUtility();
         TheScreen.reset();
     }
 

@@ -2,6 +2,7 @@
 #include "EditorTestSupport.h"
 
 #include "RegisterEditorForms.h"
+#include "editor/AutoSaveFormUnit.h"
 #include "editor/LargeFileWarningFormUnit.h"
 #include "editor/MainFormUnit.h"
 #include "editor/ProgramStart.h"
@@ -140,6 +141,7 @@ void EditorTest::Start(const std::vector<std::string>& Args) {
     params.insert(params.end(), Args.begin(), Args.end());
     SetParams(params);
     App->CreateForm(MainForm);
+    App->CreateForm(AutosaveForm);
     App->CreateForm(SaveQueryForm);
     App->CreateForm(LargeFileWarningForm);
     MainForm->Show();

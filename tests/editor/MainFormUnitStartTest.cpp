@@ -2,6 +2,7 @@
 #include "editor/MainFormUnit.h"
 
 #include "EditorTestSupport.h"
+#include "editor/AutoSaveFormUnit.h"
 #include "editor/LargeFileWarningFormUnit.h"
 #include "editor/ProgramStart.h"
 #include "editor/SaveQueryFormUnit.h"
@@ -55,10 +56,9 @@ TEST_F(EditorTest, StartsWithAnEmptyUntitledDocument) {
     EXPECT_FALSE(MainForm->OptionsF3FindAgainMI->Checked());
     EXPECT_TRUE(MainForm->Memo->Focused() || !MainForm->Memo->HandleAllocated());
     for (TMenuItem* later :
-         {MainForm->FileAutosaveMI, MainForm->FilePrintMI, MainForm->EditFindMI,
-          MainForm->EditFindAgainMI, MainForm->EditReplaceMI, MainForm->OptionsFontMI,
-          MainForm->OptionsColorsMI, MainForm->HelpContentsMI, MainForm->HelpKeysMI,
-          MainForm->HelpProductInformationMI}) {
+         {MainForm->FilePrintMI, MainForm->EditFindMI, MainForm->EditFindAgainMI,
+          MainForm->EditReplaceMI, MainForm->OptionsFontMI, MainForm->OptionsColorsMI,
+          MainForm->HelpContentsMI, MainForm->HelpKeysMI, MainForm->HelpProductInformationMI}) {
         EXPECT_FALSE(later->Enabled()) << later->Name();
         EXPECT_FALSE(later->OnClick) << later->Name();
     }
@@ -69,6 +69,7 @@ TEST_F(EditorTest, StartsWithAnEmptyUntitledDocument) {
 TEST_F(EditorTest, RunCreatesTheFormsInOrderWithTheCurrentLanguage) {
     WriteText(Dir.File("qx_xx.lng"), "MainForm.AppTitle \"Editor\"\n"
                                      "MainForm.Usage \"Aufruf\"\n"
+                                     "AutosaveForm.ErrorTitle \"Fehler\"\n"
                                      "SaveQueryForm.SaveButton.Caption \"~Sichern\"\n"
                                      "LargeFileWarningForm.Caption \"Grosse Datei\"\n");
     const TEnvGuard lang("LANG", "xx");
@@ -80,8 +81,9 @@ TEST_F(EditorTest, RunCreatesTheFormsInOrderWithTheCurrentLanguage) {
     EXPECT_EQ(MainForm->AppTitle, "Editor");
     std::vector<int> order;
     Modal.Then([&](TComponent*) {
-        order = {CallbackIndex(MainForm), CallbackIndex(SaveQueryForm),
+        order = {CallbackIndex(MainForm), CallbackIndex(AutosaveForm), CallbackIndex(SaveQueryForm),
                  CallbackIndex(LargeFileWarningForm)};
+        EXPECT_EQ(AutosaveForm->ErrorTitle, "Fehler");
         EXPECT_EQ(SaveQueryForm->SaveButton->Caption(), "~Sichern");
         EXPECT_EQ(LargeFileWarningForm->Caption(), "Grosse Datei");
         MainForm->Close();
@@ -92,10 +94,11 @@ TEST_F(EditorTest, RunCreatesTheFormsInOrderWithTheCurrentLanguage) {
     EXPECT_EQ(Modal.Shown()[0].Caption, "Aufruf");
     EXPECT_EQ(Modal.Shown()[0].Text, "Usage: qx [/read] [<filename>]\r\n  /read: set read-only\r\n"
                                      "\r\nDisplays or edits text files");
-    ASSERT_EQ(order.size(), 3u);
+    ASSERT_EQ(order.size(), 4u);
     EXPECT_GE(order[0], 0);
     EXPECT_LT(order[0], order[1]);
     EXPECT_LT(order[1], order[2]);
+    EXPECT_LT(order[2], order[3]);
     EXPECT_TRUE(fs::exists(Dir.File("qx.ini"))) << "closing writes the settings";
 }
 

@@ -262,6 +262,10 @@ TEST(StoredFormsTest, MainFormHandlersAndComponentsHoldTheirSettings) {
     EXPECT_EQ(StrProp(save, "Title"), "Save File");
     EXPECT_EQ(StrProp(save, "Filter"), "All Files|*.*|Text Files (*.txt)|*.txt");
     EXPECT_EQ(IntProp(Child(form, "AutosaveTimer"), "Interval"), 1000);
+    EXPECT_EQ(IdentProp(Child(form, "AutosaveTimer"), "OnTimer"), "AutosaveTimerOnTimer");
+    EXPECT_EQ(
+        IdentProp(Child(Child(Child(form, "MainMenu"), "FileMenu"), "FileAutosaveMI"), "OnClick"),
+        "FileAutosaveMIOnClick");
     EXPECT_EQ(Prop(Child(form, "EditPopupMenu"), "Font")->AsFont(),
               (TFormFont{"WarpSans Bold", 9}));
     EXPECT_EQ(Prop(Child(form, "MainMenu"), "Font")->AsFont(), (TFormFont{"WarpSans", 9}));
