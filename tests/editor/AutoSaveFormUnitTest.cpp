@@ -1,9 +1,8 @@
 // The automatic-save settings dialog: what it shows, its mode buttons, the values OK accepts
-// and refuses, the conversion error, and its texts from a language file.
+// and refuses, the conversion error, help and cancel, and its texts from a language file.
 #include "editor/AutoSaveFormUnit.h"
 
 #include "EditorTestSupport.h"
-
 #include "platform/gui/ExceptionDialog.h"
 #include "platform/gui/ModalHook.h"
 #include "platform/gui/TApplication.h"
@@ -20,17 +19,12 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <functional>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
 namespace {
-
-namespace fs = std::filesystem;
 
 class AutosaveFormTest : public testing::Test {
 protected:
@@ -193,20 +187,30 @@ TEST_F(AutosaveFormTest, AFieldThatIsNoNumberShowsTheConversionErrorAndStaysOpen
 }
 
 TEST_F(AutosaveFormTest, TextsComeFromTheLanguageFile) {
-    const fs::path dir = fs::temp_directory_path() / ("qx-autosave-" + std::to_string(getpid()));
-    fs::create_directories(dir);
-    const std::string file = (dir / "test.lng").string();
-    std::ofstream(file, std::ios::binary)
-        << "AutosaveForm.OKButton.Caption \"~Gut\"\r\n"
-           "AutosaveForm.ErrorTitle \"Fehler\"\r\n"
-           "AutosaveForm.MinutesError \"Minuten von 1 bis 600\"\r\n";
-    ApplyLanguage(new TLanguageFile(file));
+    const TTempDir dir;
+    WriteText(dir.File("test.lng"), "AutosaveForm.OKButton.Caption \"~Gut\"\r\n"
+                                    "AutosaveForm.ErrorTitle \"Fehler\"\r\n"
+                                    "AutosaveForm.MinutesError \"Minuten von 1 bis 600\"\r\n");
+    ApplyLanguage(new TLanguageFile(dir.File("test.lng")));
     EXPECT_EQ(Form->OKButton->Caption(), "~Gut");
     Show(asTimed, 10, 100, [&] { EnterAndPressOK("0", "100"); });
     EXPECT_EQ(Boxes, std::vector<std::string>{"Fehler|Minuten von 1 bis 600"});
     EXPECT_EQ(Form->NumberChangesError, "Number of changes must be 10 to 1000");
-    ApplyLanguage(new TLanguageFile((dir / "missing.lng").string()));
-    fs::remove_all(dir);
+    ApplyLanguage(new TLanguageFile(dir.File("missing.lng")));
+}
+
+TEST_F(AutosaveFormTest, HelpShowsItsPanelAndCancelCloses) {
+    std::vector<int> panels;
+    App->OnHelp = [&](TObject*, int Panel) { panels.push_back(Panel); };
+    const TCommand result = Show(asTimed, 10, 100, [&] {
+        QTest::mouseClick(Form->HelpButton->Widget(), Qt::LeftButton);
+        EXPECT_EQ(Form->ModalResult(), cmNull) << "help keeps the dialog open";
+        EnterAndPressOK("0", "100");
+        QTest::mouseClick(Form->CancelButton->Widget(), Qt::LeftButton);
+    });
+    EXPECT_EQ(result, cmCancel);
+    EXPECT_EQ(panels, std::vector<int>{4});
+    EXPECT_EQ(Boxes, std::vector<std::string>{MinutesBox});
 }
 
 } // namespace
