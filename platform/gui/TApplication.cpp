@@ -61,6 +61,14 @@ TApplication::~TApplication() {
         Application = nullptr;
 }
 
+void TApplication::Notification(TComponent* AComponent, TOperation Operation) {
+    TComponent::Notification(AComponent, Operation);
+    if (Operation != opRemove || AComponent != FMainForm || FMainForm == nullptr)
+        return;
+    FMainForm = nullptr;
+    Terminate();
+}
+
 void TApplication::FormMade(TForm* Form) {
     if (FMainForm == nullptr)
         FMainForm = Form;

@@ -34,6 +34,8 @@ public:
         try {
             FormMade(Reference);
         } catch (...) {
+            if (FMainForm == Reference)
+                FMainForm = nullptr;
             delete Reference;
             Reference = nullptr;
             throw;
@@ -72,6 +74,10 @@ public:
     // A modal loop runs; Terminate ends it too.
     void EnterModalLoop(QEventLoop* Loop);
     void LeaveModalLoop(QEventLoop* Loop);
+
+protected:
+    // The main form going away ends the application.
+    void Notification(TComponent* AComponent, TOperation Operation) override;
 
 private:
     void FormMade(TForm* Form);

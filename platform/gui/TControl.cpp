@@ -139,9 +139,15 @@ void TControl::SetParent(TControl* AParent) {
         ColorChanged();
     if (FParentFont)
         FontChanged();
-    DestroyHandle();
-    if (FParent->HandleAllocated())
-        CreateHandle();
+    if (FWidget != nullptr && FParent->HandleAllocated()) {
+        FWidget->setParent(FParent->ClientWidget());
+        ApplyGeometry();
+        FWidget->setVisible(FVisible);
+    } else {
+        DestroyHandle();
+        if (FParent->HandleAllocated())
+            CreateHandle();
+    }
     if (FAlign != alNone)
         FParent->Realign();
 }

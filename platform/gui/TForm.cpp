@@ -190,9 +190,7 @@ void TForm::SetClientWidth(int Value) {
 }
 
 void TForm::SetClientHeight(int Value) {
-    // The frame grows downwards: its top edge stays where it is.
-    const int height = FHeight - FClientHeight + std::max(Value, 0);
-    SetBounds(FLeft, FBottom + FHeight - height, FWidth, height);
+    SetBounds(FLeft, FBottom, FWidth, FHeight - FClientHeight + std::max(Value, 0));
     FFrameSized = false;
 }
 
@@ -247,6 +245,8 @@ void TForm::WidgetResized(QWidget* Widget, int AWidth, int AHeight) {
 void TForm::WindowMoved() {
     if (FWindow == nullptr || !FWindow->isVisible() || FPlacing)
         return;
+    // The desktop may add its frame only now, after the window was shown.
+    UpdateFrameSize();
     const QRect frame = FWindow->frameGeometry();
     FLeft = frame.x();
     FBottom = ScreenGeometry().height() - frame.y() - frame.height();
@@ -479,16 +479,18 @@ void TForm::AdoptFrame(bool Made) {
     UpdateFrameSize();
     if (FWidth == oldWidth && FHeight == oldHeight)
         return;
+    if (WindowState() != wsNormal)
+        return;
     if (FFrameSized) {
         FClientWidth = std::max(FClientWidth - (FWidth - oldWidth), 0);
         FClientHeight = std::max(FClientHeight - (FHeight - oldHeight), 0);
         UpdateFrameSize();
     }
-    if (WindowState() != wsNormal)
-        return;
     ApplyGeometry();
     if (Made)
         PlaceOnScreen();
+    if (FFrameSized)
+        SizeChanged();
 }
 
 void TForm::HideWindow() {

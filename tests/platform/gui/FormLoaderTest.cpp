@@ -144,6 +144,7 @@ TEST_F(FormLoaderTest, CreateFormThatFailsLeavesNoForm) {
     TFailingForm* form = nullptr;
     EXPECT_THROW(App->CreateForm(form), EFormDataError);
     EXPECT_EQ(form, nullptr);
+    EXPECT_EQ(App->MainForm(), nullptr);
     EXPECT_EQ(App->ComponentCount(), 0u);
 }
 

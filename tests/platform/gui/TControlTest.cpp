@@ -255,7 +255,7 @@ TEST_F(ControlTest, SelfPaintedControlRedrawsMarkedAreasIntoItsBackingImage) {
 
 namespace {
 
-TEST_F(ControlTest, MovingAControlToAParentWithoutAWindowLetsItsWidgetGo) {
+TEST_F(ControlTest, MovingAControlKeepsItsWidgetOnlyUnderAParentWithAWindow) {
     TControl* control = AddControl(5, 5, 50, 20);
     Form->Show();
     ASSERT_TRUE(control->HandleAllocated());
@@ -265,9 +265,14 @@ TEST_F(ControlTest, MovingAControlToAParentWithoutAWindowLetsItsWidgetGo) {
     other->Show();
     ASSERT_TRUE(control->HandleAllocated());
     EXPECT_EQ(control->Widget()->window(), other->Widget());
+    QWidget* widget = control->Widget();
+    control->SetParent(Form);
+    EXPECT_EQ(control->Widget(), widget);
+    EXPECT_EQ(widget->window(), Form->Widget());
+    EXPECT_EQ(widget->geometry(), QRect(5, 75, 50, 20));
     control->SetParent(nullptr);
     EXPECT_FALSE(control->HandleAllocated());
-    EXPECT_EQ(other->ControlCount(), 0u);
+    EXPECT_EQ(Form->ControlCount(), 0u);
 }
 
 } // namespace

@@ -186,7 +186,12 @@ TEST_F(FormTest, DialogIsCentredOnTheScreen) {
 TEST_F(FormTest, PlacementIsInPMScreenCoordinates) {
     auto* form = CreateComponent<TForm>(App.get());
     form->SetBounds(30, 40, 300, 200);
+    auto* child = CreateComponent<TTestButton>(form);
+    child->SetParent(form);
+    child->SetBounds(5, 5, 60, 20);
     form->Show();
+    EXPECT_EQ(form->ClientHeight(), form->ClientWidget()->height());
+    EXPECT_EQ(child->Widget()->geometry(), QRect(5, form->ClientHeight() - 25, 60, 20));
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     const QRect frame = form->Widget()->frameGeometry();
     EXPECT_EQ(frame.x(), 30);
@@ -209,8 +214,8 @@ TEST_F(FormTest, RestoreRectangleOfAMaximisedForm) {
     form->GetRestoreBounds(x, y, w, h);
     EXPECT_EQ((std::vector<int>{x, y, w, h}), (std::vector<int>{50, 60, 250, 150}));
     form->SetWindowState(wsNormal);
+    EXPECT_TRUE(QTest::qWaitFor([&]() { return form->WindowState() == wsNormal; }, 2000));
     App->ProcessMessages();
-    EXPECT_EQ(form->WindowState(), wsNormal);
     EXPECT_EQ((std::vector<int>{form->Left(), form->Bottom(), form->Width(), form->Height()}),
               (std::vector<int>{50, 60, 250, 150}));
 }
@@ -307,6 +312,39 @@ TEST_F(FormTest, PointerOverAControlPutsItsHintInTheApplication) {
     QEvent leave(QEvent::Leave);
     QApplication::sendEvent(button->Widget(), &leave);
     EXPECT_EQ(hints, (Strings{"Press me", ""}));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(FormTest, SizeLimitsFollowMinTrackSizeAndBorderStyle) {
+    auto* sizeable = CreateComponent<TForm>(App.get());
+    sizeable->SetBounds(0, 0, 300, 200);
+    sizeable->SetMinTrackWidth(200);
+    sizeable->SetMinTrackHeight(150);
+    sizeable->Show();
+    const int extraWidth = sizeable->Width() - sizeable->Widget()->width();
+    const int extraHeight = sizeable->Height() - sizeable->Widget()->height();
+    EXPECT_EQ(sizeable->Widget()->minimumSize(), QSize(200 - extraWidth, 150 - extraHeight));
+    EXPECT_EQ(sizeable->Widget()->maximumWidth(), QWIDGETSIZE_MAX);
+
+    Form->Show();
+    EXPECT_EQ(Form->Widget()->minimumSize(), Form->Widget()->maximumSize());
+    EXPECT_EQ(Form->Widget()->size(), QSize(200, 100));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(FormTest, FreeingTheMainFormEndsTheApplication) {
+    TForm* main = nullptr;
+    App->CreateForm(main);
+    EXPECT_EQ(App->MainForm(), main);
+    delete main;
+    EXPECT_EQ(App->MainForm(), nullptr);
+    EXPECT_TRUE(App->Terminated());
 }
 
 } // namespace
