@@ -54,6 +54,22 @@ void ImportChunked(TMemo& memo, const std::vector<char>& text) {
     memo.ResetUndo();
 }
 
+// The editor's change-all: search, insert over the match, collapse at the cursor.
+int ReplaceAll(TMemo& memo, const char* find, const std::string& replacement) {
+    memo.SetSel(0, 0);
+    int count = 0;
+    for (;;) {
+        TMleSearch search{find, -1, -1, 0};
+        if (!memo.Search(MLFSEARCH_SELECTMATCH, search)) {
+            return count;
+        }
+        memo.Insert(replacement);
+        IPT cursor = memo.QuerySel(MLFQS_CURSORSEL);
+        memo.SetSel(cursor, cursor);
+        ++count;
+    }
+}
+
 // A memo filling an offscreen window of the editor's size, as the editor makes it.
 class TBench {
 public:
@@ -142,6 +158,19 @@ void PrintViewFigures(double Floor, const std::vector<char>& BigText,
     memo->SetWordWrap(false);
     bench.Paint();
     std::printf("repaint_after_keystroke_nowrap: %.3f ms\n", bench.TypeAndPaint(101, false) * 1e3);
+
+    t = TClock::now();
+    int replaced = ReplaceAll(*memo, "needle", "thread!");
+    std::printf("replace_1m_control_nowrap: %.2f x floor (%d replacements through the shown "
+                "control)\n",
+                Seconds(t) / Floor, replaced);
+    memo->SetWordWrap(true);
+    bench.Paint();
+    t = TClock::now();
+    replaced = ReplaceAll(*memo, "thread!", "needle");
+    std::printf("replace_1m_control: %.2f x floor (%d replacements through the shown control, "
+                "word wrap on)\n",
+                Seconds(t) / Floor, replaced);
 
     std::ifstream file(LongLinePath, std::ios::binary);
     std::vector<char> longLine((std::istreambuf_iterator<char>(file)),

@@ -817,10 +817,7 @@ void TMainForm::UpdatePosition() {
     }
     const IPT cursor = Memo->QuerySel(MLFQS_CURSORSEL);
     const IPT line = Memo->LineFromChar(cursor);
-    const TMleEngine& engine = Memo->Engine();
-    IPT column = 0;
-    for (IPT ipt = Memo->CharFromLine(line); ipt < cursor; ipt = engine.NextChar(ipt))
-        ++column;
+    const IPT column = Memo->CharCount(Memo->CharFromLine(line), cursor);
     panel->SetText(IntToStr(line + 1) + ": " + IntToStr(column + 1));
     StatusBar->Refresh();
 }

@@ -9,7 +9,6 @@
 #include "platform/gui/TScreen.h"
 
 #include <QApplication>
-#include <QScrollBar>
 #include <QStyle>
 #include <array>
 
@@ -240,9 +239,7 @@ void TMemo::WMChar(TKeyCode& KeyCode) {
 }
 
 void TMemo::TextChanged() {
-    if (OnChange) {
-        OnChange(this);
-    }
+    FireEvent(OnChange, this);
 }
 
 std::string TMemo::Text() const {
@@ -412,8 +409,4 @@ IPT TMemo::CharCount(IPT Start, IPT End) const {
 
 int TMemo::LineHeight() const {
     return FDoc->Metrics().LineHeight();
-}
-
-TMleEngine& TMemo::Engine() {
-    return FDoc->Engine();
 }

@@ -79,7 +79,6 @@ public:
     IPT CharCount(IPT Start, IPT End) const;
     // The height of one line of text in pixels.
     int LineHeight() const;
-    TMleEngine& Engine();
 
     TNotifyEvent OnChange;
 

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <algorithm>
+#include <cstdint>
 #include <set>
 
 namespace {
@@ -105,7 +106,10 @@ void TMemoDocument::RebuildLayout() {
     }
     TTextMetrics* metrics = FMetrics.get();
     FLayout = std::make_unique<TMleLayout>(
-        FEngine, [metrics](std::string_view run, int x) { return metrics->Measure(run, x); },
+        FEngine,
+        [metrics](std::string_view run, int x) {
+            return int(std::min<TUnits>(metrics->Measure(run, x), INT32_MAX));
+        },
         std::max(FWrapWidth, 1) * TTextMetrics::Unit);
 }
 

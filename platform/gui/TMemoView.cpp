@@ -62,7 +62,7 @@ QColor QtColor(TColor Color) {
 
 // One visible character of a row as painted.
 struct TCell {
-    int X;
+    TUnits X;
     int Advance;
     std::size_t Offset;
     std::size_t Length;
@@ -135,10 +135,6 @@ void TMemoView::EndUpdate() {
 
 void TMemoView::LayoutChanged() {
     SetScrollBars(FHorizontalBar, FVerticalBar);
-    // Before the view's first resize its viewport has no size yet; the wrap width the control
-    // set from its own size holds until then.
-    if (!testAttribute(Qt::WA_PendingResizeEvent))
-        FDoc.SetWrapWidth(viewport()->width() - 2 * Margin);
     FMaxWidth = 0;
     FLeftX = 0;
     SetTop(FTopLine, 0);
@@ -146,21 +142,27 @@ void TMemoView::LayoutChanged() {
     Refresh();
 }
 
+// Changes come in bursts (a change-all makes a million): the scroll bars, the cursor's
+// visibility and the repaint follow once the burst is over, or at the next paint.
 void TMemoView::Refresh() {
-    if (FUpdating > 0 || FDetached) {
+    if (FUpdating > 0 || FDetached || FRefreshPending) {
         return;
     }
-    UpdateScrollBars();
-    viewport()->update();
-    if (FCursorPending && !FCursorTimer) {
-        FCursorTimer = true;
-        QTimer::singleShot(0, this, [this]() {
-            FCursorTimer = false;
-            if (FCursorPending && !FDetached) {
-                ShowCursor();
-            }
-        });
+    FRefreshPending = true;
+    QTimer::singleShot(0, this, [this]() {
+        if (FRefreshPending && !FDetached) {
+            CatchUp();
+            viewport()->update();
+        }
+    });
+}
+
+void TMemoView::CatchUp() {
+    FRefreshPending = false;
+    if (FCursorPending) {
+        ShowCursor();
     }
+    UpdateScrollBars();
 }
 
 TMemoView::TRow TMemoView::RowOf(IPT Line, std::size_t Row) {
@@ -199,15 +201,15 @@ int TMemoView::VisibleRows() const {
     return std::max(1, viewport()->height() / FDoc.Metrics().LineHeight());
 }
 
-int TMemoView::XOf(const TRow& Row, IPT Ipt) {
+TUnits TMemoView::XOf(const TRow& Row, IPT Ipt) {
     std::string text = FDoc.Engine().Text(Row.Start, Ipt - Row.Start);
     return FDoc.Metrics().Measure(text, 0);
 }
 
-IPT TMemoView::PositionInRow(const TRow& Row, int X) {
+IPT TMemoView::PositionInRow(const TRow& Row, TUnits X) {
     std::string text = FDoc.Engine().Text(Row.Start, Row.End - Row.Start);
     TTextMetrics& metrics = FDoc.Metrics();
-    int x = 0;
+    TUnits x = 0;
     std::size_t p = 0;
     while (p < text.size()) {
         std::size_t length;
@@ -232,8 +234,8 @@ IPT TMemoView::PositionAt(QPoint Point) {
     if (rowIndex < 0) {
         PrevRow(row);
     }
-    int x = (Point.x() - Margin + FLeftX) * Unit;
-    return PositionInRow(row, std::max(x, 0));
+    TUnits x = TUnits(Point.x() - Margin + FLeftX) * Unit;
+    return PositionInRow(row, std::max<TUnits>(x, 0));
 }
 
 QRect TMemoView::CursorRect() {
@@ -242,7 +244,7 @@ QRect TMemoView::CursorRect() {
     int lineHeight = FDoc.Metrics().LineHeight();
     for (int i = 0; i <= VisibleRows(); ++i) {
         if (cursor >= row.Start && (cursor < row.End || (cursor == row.End && row.Last))) {
-            int x = Margin + XOf(row, cursor) / Unit - FLeftX;
+            int x = Margin + int(XOf(row, cursor) / Unit) - FLeftX;
             return QRect(x, i * lineHeight, 2, lineHeight);
         }
         if (!NextRow(row)) {
@@ -256,15 +258,15 @@ void TMemoView::PaintRow(QPainter& Painter, const TRow& Row, int Y) {
     const TMleEngine& engine = FDoc.Engine();
     TTextMetrics& metrics = FDoc.Metrics();
     std::string text = engine.Text(Row.Start, Row.End - Row.Start);
-    const int left = FLeftX * Unit;
-    const int right = left + viewport()->width() * Unit;
+    const TUnits left = TUnits(FLeftX) * Unit;
+    const TUnits right = left + TUnits(viewport()->width()) * Unit;
     const IPT selMin = engine.SelMin();
     const IPT selMax = engine.SelMax();
     const IPT cursor = engine.Cursor();
     const int lineHeight = metrics.LineHeight();
     std::vector<TCell> cells;
-    int x = 0;
-    int cursorX = -1;
+    TUnits x = 0;
+    TUnits cursorX = -1;
     int cursorWidth = 0;
     std::size_t p = 0;
     while (p < text.size() && x <= right) {
@@ -282,15 +284,15 @@ void TMemoView::PaintRow(QPainter& Painter, const TRow& Row, int Y) {
         p += length;
     }
     if (p == text.size()) {
-        FMaxWidth = std::max(FMaxWidth, x / Unit + 2 * Margin);
+        FMaxWidth = std::max(FMaxWidth, int(x / Unit) + 2 * Margin);
         if (cursor == Row.End && Row.Last) {
             cursorX = x;
-            cursorWidth = metrics.Advance(" ", 0, p, x);
+            cursorWidth = int(metrics.Measure(" ", x) - x);
         }
     } else {
-        FMaxWidth = std::max(FMaxWidth, right / Unit + viewport()->width());
+        FMaxWidth = std::max(FMaxWidth, int(right / Unit) + viewport()->width());
     }
-    auto px = [&](int units) { return Margin + qreal(units - left) / Unit; };
+    auto px = [&](TUnits units) { return Margin + qreal(units - left) / Unit; };
     const QColor highlight = QtColor(clHighLight);
     const QColor highlightText = QtColor(clHighLightText);
     for (const TCell& cell : cells) {
@@ -305,7 +307,7 @@ void TMemoView::PaintRow(QPainter& Painter, const TRow& Row, int Y) {
     }
     const qreal baseline = Y + metrics.Ascent();
     QString run;
-    int runX = 0;
+    TUnits runX = 0;
     bool runSelected = false;
     auto flush = [&]() {
         if (!run.isEmpty()) {
@@ -354,8 +356,8 @@ void TMemoView::paintEvent(QPaintEvent*) {
     if (FDetached) {
         return;
     }
-    if (FCursorPending) {
-        ShowCursor();
+    if ((FRefreshPending || FCursorPending) && FUpdating == 0) {
+        CatchUp();
     }
     QPainter painter(viewport());
     painter.fillRect(viewport()->rect(), FBackground);
@@ -381,9 +383,7 @@ void TMemoView::resizeEvent(QResizeEvent* Event) {
     if (FDetached) {
         return;
     }
-    if (FDoc.WordWrap()) {
-        FDoc.SetWrapWidth(viewport()->width() - 2 * Margin);
-    }
+    FDoc.SetWrapWidth(viewport()->width() - 2 * Margin);
     SetTop(FTopLine, FTopRow);
 }
 
@@ -468,7 +468,7 @@ void TMemoView::ShowCursor() {
     if (FDoc.WordWrap()) {
         return;
     }
-    int x = XOf(target, engine.Cursor()) / Unit;
+    int x = int(XOf(target, engine.Cursor()) / Unit);
     int width = viewport()->width() - 2 * Margin - 2;
     int left = FLeftX;
     if (x < left) {
@@ -620,7 +620,7 @@ bool TMemoView::HandleKey(TKeyCode Code, const QString& Text) {
     const bool shift = Code & kbShift;
     const bool ctrl = Code & kbCtrl;
     const bool alt = Code & kbAlt;
-    const int goalX = FGoalX;
+    const TUnits goalX = FGoalX;
     FGoalX = -1;
     if (Code == 0) {
         return TypeText(Text);

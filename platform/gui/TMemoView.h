@@ -27,24 +27,16 @@ public:
     // Suspends painting until the matching EndUpdate.
     void BeginUpdate();
     void EndUpdate();
-    // The font or the wrap mode of the document changed.
+    // The font or the wrap mode of the document changed. The view sets the wrap width from
+    // its viewport when resized; before it is shown its owner does.
     void LayoutChanged();
 
     // The clipboard commands on an engine; a read-only engine neither cuts nor pastes.
     static void Cut(TMleEngine& Engine);
     static void Copy(const TMleEngine& Engine);
     static void Paste(TMleEngine& Engine);
-    // Handles a key in the class library's code; Text is what the key types. True when
-    // the control used the key.
-    bool HandleKey(TKeyCode Code, const QString& Text);
     // Handles a key after a scan handler turned Original into Code (0: the key is taken).
     bool HandleScanned(TKeyCode Original, TKeyCode Code, const QString& Text);
-    // Scrolls so that the cursor is visible.
-    void ShowCursor();
-    // The position nearest to a point of the viewport.
-    IPT PositionAt(QPoint Point);
-    // The viewport rectangle of the cursor.
-    QRect CursorRect();
     IPT TopLine() const { return FTopLine; }
 
     // When set, takes every key that has a class library code instead of the built-in
@@ -71,18 +63,29 @@ protected:
 private:
     using TRow = TMemoRow;
 
+    // Handles a key in the class library's code; Text is what the key types. True when
+    // the control used the key.
+    bool HandleKey(TKeyCode Code, const QString& Text);
+    // Scrolls so that the cursor is visible.
+    void ShowCursor();
+    // The position nearest to a point of the viewport.
+    IPT PositionAt(QPoint Point);
+    // The viewport rectangle of the cursor.
+    QRect CursorRect();
+
     TRow RowOf(IPT Line, std::size_t Row);
     TRow RowAt(IPT Ipt);
     bool NextRow(TRow& Row);
     bool PrevRow(TRow& Row);
     int VisibleRows() const;
-    int XOf(const TRow& Row, IPT Ipt);
-    IPT PositionInRow(const TRow& Row, int X);
+    TUnits XOf(const TRow& Row, IPT Ipt);
+    IPT PositionInRow(const TRow& Row, TUnits X);
     void PaintRow(QPainter& Painter, const TRow& Row, int Y);
     void ScrollRows(int Count);
     void SetTop(IPT Line, std::size_t Row);
     void UpdateScrollBars();
     void Refresh();
+    void CatchUp();
     void MoveTo(IPT Ipt, bool Extend);
     void MoveVertically(int Rows, bool Extend);
     IPT WordLeft(IPT Ipt) const;
@@ -102,12 +105,12 @@ private:
     std::size_t FTopRow = 0;
     int FLeftX = 0;
     int FMaxWidth = 0;
-    int FGoalX = -1;
+    TUnits FGoalX = -1;
     bool FDragging = false;
     bool FMovingVertically = false;
     bool FDetached = false;
     bool FSettingBars = false;
     bool FCursorPending = false;
-    bool FCursorTimer = false;
+    bool FRefreshPending = false;
     int FWheel = 0;
 };

@@ -63,11 +63,11 @@ int TTextMetrics::CodePointAdvance(char32_t CodePoint) {
     return advance;
 }
 
-int TTextMetrics::Advance(std::string_view Text, std::size_t P, std::size_t& Length, int X) {
+int TTextMetrics::Advance(std::string_view Text, std::size_t P, std::size_t& Length, TUnits X) {
     auto b = static_cast<unsigned char>(Text[P]);
     if (b == '\t') {
         Length = 1;
-        return (X / FTabWidth + 1) * FTabWidth - X;
+        return int((X / FTabWidth + 1) * FTabWidth - X);
     }
     if (b < 0x80) {
         Length = 1;
@@ -76,7 +76,7 @@ int TTextMetrics::Advance(std::string_view Text, std::size_t P, std::size_t& Len
     return CodePointAdvance(DecodeAt(Text, P, Length));
 }
 
-int TTextMetrics::Measure(std::string_view Run, int X) {
+TUnits TTextMetrics::Measure(std::string_view Run, TUnits X) {
     for (std::size_t p = 0; p < Run.size();) {
         auto b = static_cast<unsigned char>(Run[p]);
         if (b >= 0x20 && b < 0x7F) {

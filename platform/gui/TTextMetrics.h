@@ -4,8 +4,12 @@
 #include <QFont>
 #include <QFontMetricsF>
 #include <array>
+#include <cstdint>
 #include <string_view>
 #include <unordered_map>
+
+// A horizontal position in 1/64 pixel units; a long line passes the range of int.
+using TUnits = std::int64_t;
 
 // Measures UTF-8 runs the way the edit control draws them: each code point at its own
 // advance (kerning off), a tab to the next stop every 8 average character widths.
@@ -20,9 +24,9 @@ public:
     int Ascent() const { return FAscent; }
     int TabWidth() const { return FTabWidth; }
     // The x (in units) at which Run ends when it starts at X.
-    int Measure(std::string_view Run, int X);
+    TUnits Measure(std::string_view Run, TUnits X);
     // The advance of the code point at Text[P], which takes Length bytes; X is the start.
-    int Advance(std::string_view Text, std::size_t P, std::size_t& Length, int X);
+    int Advance(std::string_view Text, std::size_t P, std::size_t& Length, TUnits X);
 
 private:
     int CodePointAdvance(char32_t CodePoint);

@@ -13,6 +13,7 @@
 #include "support/CustomMemo.h"
 #include "support/QVKMessageForm.h"
 
+#include <cerrno>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -57,6 +58,10 @@ TEnvGuard::~TEnvGuard() {
         setenv(FName, FOld.c_str(), 1);
     else
         unsetenv(FName);
+}
+
+int TFullDisk::Fault(Call call) {
+    return call == Call::Write || call == Call::Pwrite || call == Call::Fallocate ? ENOSPC : 0;
 }
 
 void InitEditorUnits() {

@@ -7,6 +7,7 @@
 #include "platform/gui/ModalHook.h"
 #include "platform/gui/TApplication.h"
 #include "platform/gui/TScreen.h"
+#include "platform/os/SystemCalls.h"
 
 #include <gtest/gtest.h>
 
@@ -46,6 +47,18 @@ private:
     const char* FName;
     std::string FOld;
     bool FHadOld = false;
+};
+
+// Fails every write with the errno a full disk gives, while installed.
+class TFullDisk : public TSystemCalls {
+public:
+    TFullDisk() { SetSystemCalls(this); }
+    ~TFullDisk() override { SetSystemCalls(nullptr); }
+    TFullDisk(const TFullDisk&) = delete;
+    TFullDisk& operator=(const TFullDisk&) = delete;
+
+protected:
+    int Fault(Call call) override;
 };
 
 // Registers the program's stored forms and runs its unit initialisations, once.

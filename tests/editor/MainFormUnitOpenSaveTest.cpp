@@ -10,32 +10,16 @@
 #include "platform/gui/TCheckBox.h"
 #include "platform/gui/TMenuItem.h"
 #include "platform/os/DosFile.h"
-#include "platform/os/SystemCalls.h"
 #include "support/CustomMemo.h"
 
 #include <gtest/gtest.h>
 
-#include <cerrno>
 #include <filesystem>
 #include <string>
 
 namespace fs = std::filesystem;
 
 namespace {
-
-// Fails every write with the errno a full disk gives.
-class TFullDisk : public TSystemCalls {
-protected:
-    int Fault(Call call) override {
-        return call == Call::Write || call == Call::Pwrite || call == Call::Fallocate ? ENOSPC : 0;
-    }
-};
-
-class TSystemCallsGuard {
-public:
-    explicit TSystemCallsGuard(TSystemCalls* Calls) { SetSystemCalls(Calls); }
-    ~TSystemCallsGuard() { SetSystemCalls(nullptr); }
-};
 
 // Holds a file open the way another program does, denying others.
 class THeldFile {
@@ -296,10 +280,9 @@ TEST_F(OpenSaveTest, FullDiskKeepsTheOldFileAndReports) {
     const std::string name = Dir.File("notes.txt");
     ASSERT_TRUE(Open("notes.txt", "old text\n"));
     Type(std::string(100000, 'n'));
-    TFullDisk fullDisk;
     Modal.ThenResult(cmOK);
     {
-        const TSystemCallsGuard guard(&fullDisk);
+        const TFullDisk fullDisk;
         EXPECT_FALSE(MainForm->SaveFile());
     }
     ASSERT_EQ(Modal.Shown().size(), 1u);

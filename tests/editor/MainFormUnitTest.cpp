@@ -415,20 +415,6 @@ TEST(MainFormTextsTest, ReportingWritesEveryKeyInOrder) {
 
 namespace {
 
-// Fails every write with the errno a full disk gives.
-class TFullDisk : public TSystemCalls {
-protected:
-    int Fault(Call call) override {
-        return call == Call::Write || call == Call::Pwrite || call == Call::Fallocate ? ENOSPC : 0;
-    }
-};
-
-class TSystemCallsGuard {
-public:
-    explicit TSystemCallsGuard(TSystemCalls* Calls) { SetSystemCalls(Calls); }
-    ~TSystemCallsGuard() { SetSystemCalls(nullptr); }
-};
-
 class DocumentFileTest : public testing::Test {
 protected:
     void SetUp() override { FForm.OnLanguageEvent(&FLanguage, true); }
@@ -494,10 +480,9 @@ TEST_F(DocumentFileTest, RefusedSavesNameTheCauseAndKeepTheOldFile) {
 TEST_F(DocumentFileTest, FullDiskReportsTheErrorAndKeepsTheOldFile) {
     const std::string name = FDir.File("notes.txt");
     WriteText(name, "old text");
-    TFullDisk fullDisk;
     std::string message;
     {
-        TSystemCallsGuard guard(&fullDisk);
+        const TFullDisk fullDisk;
         message = FForm.WriteDocument(name, std::string(100000, 'n'));
     }
     EXPECT_EQ(message.rfind("Error saving file: " + name + " ", 0), 0u) << message;

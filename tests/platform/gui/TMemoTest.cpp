@@ -223,6 +223,28 @@ TEST_F(MemoTest, WrappedLinesAreDisplayLinesWithOrWithoutAWindow) {
     EXPECT_EQ(Memo->CharFromLine(1), 20);
 }
 
+TEST_F(MemoTest, WrappedLinesOfAWindowNotYetShown) {
+    Memo->SetScrollBars(ssVertical);
+    Form->Show();
+    auto* second = CreateComponent<TMemo>(Form);
+    second->SetFont(Memo->Font());
+    second->SetScrollBars(ssVertical);
+    second->SetBounds(0, 0, 300, 100);
+    Form->Hide();
+    second->SetParent(Form);
+    ASSERT_TRUE(second->HandleAllocated());
+    std::string words;
+    for (int i = 0; i < 200; ++i) {
+        words += "word ";
+    }
+    second->SetText(words);
+    IPT hidden = second->LineFromChar(second->QueryTextLength());
+    Form->Show();
+    EXPECT_EQ(second->LineFromChar(second->QueryTextLength()), hidden)
+        << "the width before showing is the width shown";
+    EXPECT_GT(hidden, 5);
+}
+
 TEST_F(MemoTest, LinesAreCopiedWhenTheWindowGoes) {
     Form->Show();
     Memo->SetText("one\ntwo\n");

@@ -278,6 +278,27 @@ TEST_F(MemoView, WheelScrolls) {
     EXPECT_EQ(FView->TopLine(), 3);
 }
 
+TEST_F(MemoView, UpdateBracketHoldsTheViewUntilItsEnd) {
+    std::string many;
+    for (int i = 0; i < 100; ++i) {
+        many += "x\n";
+    }
+    SetText(many);
+    QApplication::processEvents();
+    FView->BeginUpdate();
+    FView->BeginUpdate();
+    FDoc.Engine().SetSel(150, 150);
+    FView->viewport()->repaint();
+    QApplication::processEvents();
+    EXPECT_EQ(FView->TopLine(), 0);
+    FView->EndUpdate();
+    QApplication::processEvents();
+    EXPECT_EQ(FView->TopLine(), 0);
+    FView->EndUpdate();
+    QApplication::processEvents();
+    EXPECT_EQ(FView->TopLine(), 75 - 9) << "the cursor's line is the last one shown";
+}
+
 TEST_F(MemoView, InputMethodCommitsText) {
     SetText("ab", 1, 1);
     QInputMethodEvent preedit("`", {});
@@ -323,6 +344,20 @@ TEST_F(MemoView, WordWrapCountsDisplayLines) {
     EXPECT_EQ(FDoc.LineFromChar(10), 0);
     EXPECT_EQ(FDoc.LineFromChar(20), 1);
     EXPECT_EQ(FDoc.CharFromLine(1), 20);
+}
+
+TEST_F(MemoView, LineLongerThanIntUnitsScrollsAndHitsRight) {
+    const IPT length = 6 * 1000 * 1000;
+    SetText(std::string(std::size_t(length), 'M'), 0, 0);
+    Key(Qt::Key_End);
+    FView->viewport()->repaint();
+    EXPECT_EQ(FDoc.Engine().Cursor(), length);
+    int charWidth = int(FDoc.Metrics().Measure("M", 0) / TTextMetrics::Unit);
+    QPoint leftEdge(2 + charWidth / 2, FDoc.Metrics().LineHeight() / 2);
+    QTest::mouseClick(FView->viewport(), Qt::LeftButton, Qt::NoModifier, leftEdge);
+    IPT hit = FDoc.Engine().Cursor();
+    EXPECT_GT(hit, length - FView->viewport()->width() / charWidth) << "the end is in view";
+    EXPECT_LT(hit, length - 10);
 }
 
 TEST_F(MemoView, TabStopsEveryEightAverageCharacters) {
