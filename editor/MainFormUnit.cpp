@@ -350,6 +350,8 @@ const TClass& TMainForm::ClassInfo() {
             .Handler("FileSaveMIOnClick", &TMainForm::FileSaveMIOnClick)
             .Handler("FileSaveAsMIOnClick", &TMainForm::FileSaveAsMIOnClick)
             .Handler("FileExitMIOnClick", &TMainForm::FileExitMIOnClick)
+            .Handler("FileAutosaveMIOnClick", &TMainForm::FileAutosaveMIOnClick)
+            .Handler("AutosaveTimerOnTimer", &TMainForm::AutosaveTimerOnTimer)
             .Handler("EditUndoMIOnClick", &TMainForm::EditUndoMIOnClick)
             .Handler("EditCutMIOnClick", &TMainForm::EditCutMIOnClick)
             .Handler("EditCopyMIOnClick", &TMainForm::EditCopyMIOnClick)
@@ -816,6 +818,8 @@ bool TMainForm::GetChanged() {
 void TMainForm::SetChanged(bool Value) {
     if (Memo != nullptr)
         Memo->SetChanged(Value);
+    if (!Value)
+        InitAutoSave();
     UpdateStatus();
 }
 
@@ -928,6 +932,7 @@ void TMainForm::WMMemoChange(TMessage& /*Msg*/) {
     UpdatePosition();
     UpdateStatus();
     SetMessage(std::string());
+    CountAutoSaveChange();
 }
 
 void TMainForm::MemoOnMouseUp(TObject* /*Sender*/, TMouseButton /*Button*/, TShiftState /*Shift*/,

@@ -1,6 +1,7 @@
 // The main window of the editor: its stored form, documents in and out, settings and texts.
 #pragma once
 
+#include "editor/AutoSaveFormUnit.h"
 #include "platform/gui/Events.h"
 #include "platform/gui/Messages.h"
 #include "platform/gui/TColor.h"
@@ -33,8 +34,6 @@ enum TTextFormat : std::int32_t {
     tfDOS = 0,  // lines end in CR LF
     tfUnix = 1, // lines end in LF alone
 };
-
-enum TAutoSaveType : std::int32_t { asNone = 0, asTimed = 1, asChanges = 2 };
 
 // The stored names of TAutoSaveType, indexed by it.
 extern const char* const AutoSaveTypeStrings[3];
@@ -152,6 +151,18 @@ public:
 
     // The form's language callback: the texts from Language, or reported to it.
     void OnLanguageEvent(TLanguageFile* Language, bool Apply);
+
+    // Automatic save (MainFormAutoSave.cpp).
+    // Zeroes the change count and stops the timer, armed with the current minutes.
+    void InitAutoSave();
+    void AutoSave();
+    // Counts one change of the text, which may make an automatic save due.
+    void CountAutoSaveChange();
+    void AutosaveTimerOnTimer(TObject* Sender);
+    void FileAutosaveMIOnClick(TObject* Sender);
+    // An automatic save came due beneath a modal dialog and waits until it has closed.
+    void WaitForModalEnd();
+    bool FAutoSavePending = false;
 
     // Handlers bound by name from the stored form or in code.
     void MainFormOnCreate(TObject* Sender);

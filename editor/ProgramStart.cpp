@@ -1,6 +1,7 @@
 // The program's start-up and shut-down steps that the main program runs in order.
 #include "editor/ProgramStart.h"
 
+#include "editor/AutoSaveFormUnit.h"
 #include "editor/FindFormUnit.h"
 #include "editor/LargeFileWarningFormUnit.h"
 #include "editor/MainFormUnit.h"
@@ -17,6 +18,7 @@
 
 void RegisterAutomaticForms() {
     RegisterAutoForm(FindForm);
+    RegisterAutoForm(AutosaveForm);
     RegisterAutoForm(SaveQueryForm);
     RegisterAutoForm(LargeFileWarningForm);
     RegisterAutoForm(MainForm);
@@ -30,6 +32,7 @@ void InitProgramUnits() {
     InitQVKMessageForm();
     InitControlsUtility();
     InitQVKDialogs();
+    InitAutoSaveFormUnit();
     InitReplaceFormUnit();
     InitSaveQueryFormUnit();
     InitFindFormUnit();

@@ -2,6 +2,7 @@
 #include "EditorTestSupport.h"
 
 #include "RegisterEditorForms.h"
+#include "editor/AutoSaveFormUnit.h"
 #include "editor/FindFormUnit.h"
 #include "editor/LargeFileWarningFormUnit.h"
 #include "editor/MainFormUnit.h"
@@ -148,6 +149,7 @@ void EditorTest::Start(const std::vector<std::string>& Args) {
     SetParams(params);
     App->CreateForm(MainForm);
     App->CreateForm(FindForm);
+    App->CreateForm(AutosaveForm);
     App->CreateForm(SaveQueryForm);
     App->CreateForm(LargeFileWarningForm);
     App->CreateForm(ReplaceForm);

@@ -2,6 +2,7 @@
 #include "editor/MainFormUnit.h"
 
 #include "EditorTestSupport.h"
+#include "editor/AutoSaveFormUnit.h"
 #include "editor/FindFormUnit.h"
 #include "editor/LargeFileWarningFormUnit.h"
 #include "editor/ProgramStart.h"
@@ -57,9 +58,8 @@ TEST_F(EditorTest, StartsWithAnEmptyUntitledDocument) {
     EXPECT_FALSE(MainForm->OptionsF3FindAgainMI->Checked());
     EXPECT_TRUE(MainForm->Memo->Focused() || !MainForm->Memo->HandleAllocated());
     for (TMenuItem* later :
-         {MainForm->FileAutosaveMI, MainForm->FilePrintMI, MainForm->OptionsFontMI,
-          MainForm->OptionsColorsMI, MainForm->HelpContentsMI, MainForm->HelpKeysMI,
-          MainForm->HelpProductInformationMI}) {
+         {MainForm->FilePrintMI, MainForm->OptionsFontMI, MainForm->OptionsColorsMI,
+          MainForm->HelpContentsMI, MainForm->HelpKeysMI, MainForm->HelpProductInformationMI}) {
         EXPECT_FALSE(later->Enabled()) << later->Name();
         EXPECT_FALSE(later->OnClick) << later->Name();
     }
@@ -70,6 +70,7 @@ TEST_F(EditorTest, StartsWithAnEmptyUntitledDocument) {
 TEST_F(EditorTest, RunCreatesTheFormsInOrderWithTheCurrentLanguage) {
     WriteText(Dir.File("qx_xx.lng"), "MainForm.AppTitle \"Editor\"\n"
                                      "MainForm.Usage \"Aufruf\"\n"
+                                     "AutosaveForm.ErrorTitle \"Fehler\"\n"
                                      "SaveQueryForm.SaveButton.Caption \"~Sichern\"\n"
                                      "LargeFileWarningForm.Caption \"Grosse Datei\"\n"
                                      "FindForm.OKButton.Caption \"~Suchen\"\n"
@@ -83,8 +84,13 @@ TEST_F(EditorTest, RunCreatesTheFormsInOrderWithTheCurrentLanguage) {
     EXPECT_EQ(MainForm->AppTitle, "Editor");
     std::vector<int> order;
     Modal.Then([&](TComponent*) {
-        order = {CallbackIndex(MainForm), CallbackIndex(FindForm), CallbackIndex(SaveQueryForm),
-                 CallbackIndex(LargeFileWarningForm), CallbackIndex(ReplaceForm)};
+        order = {CallbackIndex(MainForm),
+                 CallbackIndex(FindForm),
+                 CallbackIndex(AutosaveForm),
+                 CallbackIndex(SaveQueryForm),
+                 CallbackIndex(LargeFileWarningForm),
+                 CallbackIndex(ReplaceForm)};
+        EXPECT_EQ(AutosaveForm->ErrorTitle, "Fehler");
         EXPECT_EQ(SaveQueryForm->SaveButton->Caption(), "~Sichern");
         EXPECT_EQ(LargeFileWarningForm->Caption(), "Grosse Datei");
         EXPECT_EQ(FindForm->OKButton->Caption(), "~Suchen");
@@ -97,7 +103,7 @@ TEST_F(EditorTest, RunCreatesTheFormsInOrderWithTheCurrentLanguage) {
     EXPECT_EQ(Modal.Shown()[0].Caption, "Aufruf");
     EXPECT_EQ(Modal.Shown()[0].Text, "Usage: qx [/read] [<filename>]\r\n  /read: set read-only\r\n"
                                      "\r\nDisplays or edits text files");
-    ASSERT_EQ(order.size(), 5u);
+    ASSERT_EQ(order.size(), 6u);
     EXPECT_GE(order[0], 0);
     for (std::size_t i = 1; i < order.size(); ++i)
         EXPECT_LT(order[i - 1], order[i]) << i;

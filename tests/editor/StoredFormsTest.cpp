@@ -163,8 +163,8 @@ bool IsPng(const std::vector<std::uint8_t>& Data) {
 } // namespace
 
 TEST(StoredFormsTest, EachFormReadsAndWritesBackUnchanged) {
-    for (const char* name :
-         {"MainForm", "SaveQueryForm", "LargeFileWarningForm", "FindForm", "ReplaceForm"}) {
+    for (const char* name : {"MainForm", "SaveQueryForm", "LargeFileWarningForm", "FindForm",
+                             "ReplaceForm", "AutosaveForm"}) {
         SCOPED_TRACE(name);
         const std::string text = FormText(name);
         ASSERT_FALSE(text.empty());
@@ -173,8 +173,8 @@ TEST(StoredFormsTest, EachFormReadsAndWritesBackUnchanged) {
 }
 
 TEST(StoredFormsTest, EachFormCarriesAPngIcon) {
-    for (const char* name :
-         {"MainForm", "SaveQueryForm", "LargeFileWarningForm", "FindForm", "ReplaceForm"}) {
+    for (const char* name : {"MainForm", "SaveQueryForm", "LargeFileWarningForm", "FindForm",
+                             "ReplaceForm", "AutosaveForm"}) {
         SCOPED_TRACE(name);
         const TFormObject form = ReadForm(name);
         ASSERT_EQ(form.Resources.size(), 1u);
@@ -264,6 +264,10 @@ TEST(StoredFormsTest, MainFormHandlersAndComponentsHoldTheirSettings) {
     EXPECT_EQ(StrProp(save, "Title"), "Save File");
     EXPECT_EQ(StrProp(save, "Filter"), "All Files|*.*|Text Files (*.txt)|*.txt");
     EXPECT_EQ(IntProp(Child(form, "AutosaveTimer"), "Interval"), 1000);
+    EXPECT_EQ(IdentProp(Child(form, "AutosaveTimer"), "OnTimer"), "AutosaveTimerOnTimer");
+    EXPECT_EQ(
+        IdentProp(Child(Child(Child(form, "MainMenu"), "FileMenu"), "FileAutosaveMI"), "OnClick"),
+        "FileAutosaveMIOnClick");
     EXPECT_EQ(Prop(Child(form, "EditPopupMenu"), "Font")->AsFont(),
               (TFormFont{"WarpSans Bold", 9}));
     EXPECT_EQ(Prop(Child(form, "MainMenu"), "Font")->AsFont(), (TFormFont{"WarpSans", 9}));
@@ -505,4 +509,75 @@ TEST(StoredFormsTest, ReplaceFormHoldsItsControls) {
     ExpectIdents(form, "TextToFindLabel", {{"FocusControl", "TextToFindEdit"}});
     for (const char* name : {"ReplaceTextLabel", "TextToFindLabel"})
         EXPECT_TRUE(Prop(Child(form, name), "AutoSize")->AsBoolean()) << name;
+}
+
+TEST(StoredFormsTest, AutosaveFormHoldsItsControls) {
+    const TFormObject form = ReadForm("AutosaveForm");
+    EXPECT_EQ(form.ClassName, "TAutosaveForm");
+    EXPECT_EQ(StrProp(form, "Caption"), "Automatic Save Settings");
+    EXPECT_EQ(IdentProp(form, "BorderStyle"), "bsDialog");
+    EXPECT_EQ(Prop(form, "BorderIcons")->AsSet(), std::vector<std::string>{"biSystemMenu"});
+    EXPECT_EQ(IntProp(form, "ClientWidth"), 352);
+    EXPECT_EQ(IntProp(form, "ClientHeight"), 165);
+    EXPECT_EQ(IdentProp(form, "Position"), "poScreenCenter");
+    EXPECT_EQ(IntProp(form, "HelpContext"), 4);
+    for (const char* event : {"OnCreate", "OnSetupShow", "OnShow"})
+        EXPECT_EQ(IdentProp(form, event), std::string("AutosaveForm") + event);
+    ExpectDialog(
+        form,
+        {{"OKButton", "TButton", "~OK", {{"TabOrder", 0}, {"Left", 5}, {"Bottom", 5}}},
+         {"CancelButton",
+          "TButton",
+          "Cancel",
+          {{"Command", 0x8033}, {"ModalResult", 0x8033}, {"TabOrder", 1}, {"Left", 90}}},
+         {"HelpButton", "TButton", "~Help", {{"Command", 0x8034}, {"TabOrder", 2}, {"Left", 175}}},
+         {"NoAutoSaveRadioButton",
+          "TRadioButton",
+          "No automatic save",
+          {{"TabOrder", 3}, {"Left", 10}, {"Bottom", 135}, {"Width", 281}}},
+         {"TimedAutosaveRadioButton",
+          "TRadioButton",
+          "Save every",
+          {{"TabOrder", 4}, {"Left", 10}, {"Bottom", 105}, {"Width", 141}}},
+         {"MinutesLabel", "TLabel", "minutes", {{"Left", 225}, {"Bottom", 105}}},
+         {"ChangesLabel", "TLabel", "changes", {{"Left", 225}, {"Bottom", 75}}},
+         {"ChangesAutosaveRadioButton",
+          "TRadioButton",
+          "Save every",
+          {{"TabOrder", 5}, {"Left", 10}, {"Bottom", 75}, {"Width", 141}}},
+         {"RequireManualSaveCheckBox",
+          "TCheckBox",
+          "Require manual save to start",
+          {{"TabOrder", 6}, {"Left", 30}, {"Bottom", 45}, {"Width", 316}}},
+         {"MinutesEdit",
+          "TEdit",
+          "",
+          {{"TabOrder", 7}, {"Left", 160}, {"Bottom", 105}, {"Width", 56}, {"Height", 22}}},
+         {"ChangesEdit",
+          "TEdit",
+          "",
+          {{"TabOrder", 8}, {"Left", 160}, {"Bottom", 75}, {"Width", 56}, {"Height", 22}}}});
+
+    const TFormObject& ok = Child(form, "OKButton");
+    EXPECT_TRUE(Prop(ok, "Default")->AsBoolean());
+    EXPECT_EQ(Prop(ok, "ModalResult"), nullptr);
+    EXPECT_EQ(IdentProp(ok, "OnClick"), "OKButtonOnClick");
+    EXPECT_TRUE(Prop(Child(form, "CancelButton"), "Cancel")->AsBoolean());
+    for (const char* name :
+         {"NoAutoSaveRadioButton", "TimedAutosaveRadioButton", "ChangesAutosaveRadioButton"})
+        EXPECT_EQ(IdentProp(Child(form, name), "OnClick"), std::string(name) + "OnClick");
+    for (const char* name :
+         {"NoAutoSaveRadioButton", "TimedAutosaveRadioButton", "MinutesLabel", "ChangesLabel",
+          "ChangesAutosaveRadioButton", "RequireManualSaveCheckBox"})
+        EXPECT_EQ(IdentProp(Child(form, name), "Color"), "clDlgWindow") << name;
+    for (const char* name : {"MinutesEdit", "ChangesEdit"})
+        EXPECT_TRUE(Prop(Child(form, name), "NumbersOnly")->AsBoolean()) << name;
+    EXPECT_EQ(StrProp(Child(form, "NoAutoSaveRadioButton"), "Hint"),
+              "No automatic save will occur.");
+    EXPECT_EQ(StrProp(Child(form, "TimedAutosaveRadioButton"), "Hint"),
+              "File will be saved after specified minutes");
+    EXPECT_EQ(StrProp(Child(form, "ChangesAutosaveRadioButton"), "Hint"),
+              "File will be saved after specified number of changes");
+    EXPECT_EQ(StrProp(Child(form, "RequireManualSaveCheckBox"), "Hint"),
+              "Autosave will not start until a manual save is performed.");
 }
