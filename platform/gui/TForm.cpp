@@ -497,6 +497,12 @@ void TForm::AdoptFrame(bool Made) {
         SizeChanged();
 }
 
+void TForm::SetFocus() {
+    if (FWindow != nullptr && FWindow->isVisible())
+        FWindow->activateWindow();
+    TControl::SetFocus();
+}
+
 void TForm::HideWindow() {
     TControl::SetVisible(false);
     if (FWindow != nullptr)
