@@ -9,16 +9,30 @@
 #include "support/CustomMemo.h"
 #include "support/QVKDialogs.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <limits>
 #include <string>
+#include <string_view>
 
 namespace {
+
+// A find or replacement text as a short string holds it, cut before a character that would
+// not fit whole: half a character would be searched for or written into the document.
+std::string SearchText(std::string_view Text) {
+    std::size_t length = std::min(Text.size(), ShortStringMax);
+    const std::size_t shortest = length > 3 ? length - 3 : 0;
+    while (length < Text.size() && length > shortest &&
+           (static_cast<unsigned char>(Text[length]) & 0xC0) == 0x80)
+        --length;
+    return std::string(Text.substr(0, length));
+}
 
 // One search of the edit control from the cursor, or from the top when FromTop is set,
 // which it clears whatever the outcome. A match becomes the selection; an empty find text
 // is no match.
 bool SearchNext(TMemo& Memo, const std::string& FindText, bool CaseSensitive, bool& FromTop) {
-    const std::string find = ShortString(FindText);
+    const std::string find = SearchText(FindText);
     TMleSearch search;
     search.Find = find;
     search.Start = FromTop ? 0 : -1;
@@ -66,6 +80,17 @@ private:
     bool FOld;
 };
 
+// Every replacement is a change that automatic saving counts; the change processing runs
+// once for the command, so a save that the count brings comes once, after the last insert.
+void ReportReplacements(TMainForm& Form, std::int64_t Count) {
+    if (Form.FAutoSaveType == asChanges) {
+        const std::int64_t counted = std::int64_t{Form.FChangeCount} + Count - 1;
+        Form.FChangeCount = static_cast<std::int32_t>(
+            std::min<std::int64_t>(counted, std::numeric_limits<std::int32_t>::max() - 1));
+    }
+    SendMsg(&Form, WM_MEMOCHANGE);
+}
+
 } // namespace
 
 void TMainForm::EditFindMIOnClick(TObject* /*Sender*/) {
@@ -89,7 +114,7 @@ void TMainForm::EditFindAgainMIOnClick(TObject* Sender) {
 }
 
 void TMainForm::OnFindCommand(TObject* /*Sender*/) {
-    FFindText = ShortString(FindForm->TextToFindEdit->Text());
+    FFindText = SearchText(FindForm->TextToFindEdit->Text());
     FFindCaseSensitive = FindForm->CaseSensitiveCheckBox->Checked();
     FFindFromTop = FindForm->FromTopCheckBox->Checked();
     FindForm->FromTopCheckBox->SetChecked(false);
@@ -134,8 +159,8 @@ void TMainForm::EditReplaceMIOnClick(TObject* /*Sender*/) {
 // the run with the match selected: the command then only finds. The inserts of one command
 // are reported as one change, after which the status shows the command's outcome.
 void TMainForm::OnReplaceCommand(TObject* /*Sender*/, TReplaceCommand Command) {
-    FFindText = ShortString(ReplaceForm->TextToFindEdit->Text());
-    FReplaceText = ShortString(ReplaceForm->ReplaceTextEdit->Text());
+    FFindText = SearchText(ReplaceForm->TextToFindEdit->Text());
+    FReplaceText = SearchText(ReplaceForm->ReplaceTextEdit->Text());
     FFindCaseSensitive = ReplaceForm->CaseSensitiveCheckBox->Checked();
     FFindFromTop = ReplaceForm->FromTopCheckBox->Checked();
     ReplaceForm->FromTopCheckBox->SetChecked(false);
@@ -154,7 +179,7 @@ void TMainForm::OnReplaceCommand(TObject* /*Sender*/, TReplaceCommand Command) {
         }
     }
     if (run.ReplaceCount > 0)
-        SendMsg(this, WM_MEMOCHANGE);
+        ReportReplacements(*this, run.ReplaceCount);
     if (Command == rcFindOnly) {
         if (run.MatchFound)
             SetMessage(MatchMsg);

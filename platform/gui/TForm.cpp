@@ -449,6 +449,8 @@ void TForm::ShowWindow() {
     HandleNeeded();
     if (!*alive || FWindow == nullptr)
         return;
+    if (FModalLoop != nullptr)
+        FWindow->setWindowModality(Qt::ApplicationModal);
     if (made)
         PlaceOnScreen();
     if (FWindow->isVisible()) {
@@ -495,6 +497,12 @@ void TForm::AdoptFrame(bool Made) {
         SizeChanged();
 }
 
+void TForm::SetFocus() {
+    if (FWindow != nullptr && FWindow->isVisible())
+        FWindow->activateWindow();
+    TControl::SetFocus();
+}
+
 void TForm::HideWindow() {
     TControl::SetVisible(false);
     if (FWindow != nullptr)
@@ -529,13 +537,15 @@ TCommand TForm::ShowModal() {
         HideWindow();
         return FModalResult;
     }
-    HandleNeeded();
-    if (!*alive || FWindow == nullptr)
-        return cmCancel;
     QEventLoop loop;
     FModalLoop = &loop;
-    FWindow->setWindowModality(Qt::ApplicationModal);
     ShowWindow();
+    if (!*alive)
+        return cmCancel;
+    if (FWindow == nullptr) {
+        FModalLoop = nullptr;
+        return cmCancel;
+    }
     TApplication* app = Application;
     if (app != nullptr)
         app->EnterModalLoop(&loop);

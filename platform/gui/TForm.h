@@ -68,6 +68,8 @@ public:
     void SetRestoreBounds(int X, int Y, int W, int H);
 
     void SetVisible(bool Value) override;
+    // A shown form becomes the active window as well; a hidden one stays hidden.
+    void SetFocus() override;
     // Shows the form and runs the modal loop until ModalResult is set or the frame closes
     // (cmCancel); a modal hook, if installed, answers instead of the loop.
     TCommand ShowModal();

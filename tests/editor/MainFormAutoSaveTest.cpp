@@ -5,10 +5,13 @@
 
 #include "EditorTestSupport.h"
 #include "editor/AutoSaveFormUnit.h"
+#include "editor/ReplaceFormUnit.h"
 #include "editor/SaveQueryFormUnit.h"
 #include "platform/core/DateTime.h"
+#include "platform/gui/TButton.h"
 #include "platform/gui/TCheckBox.h"
 #include "platform/gui/TEdit.h"
+#include "platform/gui/TMenuItem.h"
 #include "platform/gui/TRadioButton.h"
 #include "platform/gui/TTimer.h"
 #include "platform/os/TAsciiIniFile.h"
@@ -87,6 +90,32 @@ TEST_F(AutoSaveTest, ChangesModeSavesOnTheChangeAfterTheLimitAndCountsAgain) {
     EXPECT_EQ(ReadText(name), Document());
     EXPECT_NE(ReadText(name), first);
     EXPECT_FALSE(Timer().Running()) << "the timer runs only in timed mode";
+}
+
+TEST_F(AutoSaveTest, ChangesModeCountsEveryReplacementOfAChangeAll) {
+    Start();
+    const std::string name = OpenDocument("a a a a a a a a a a a\n");
+    UseMode(asChanges, 10, 10, true);
+    MainForm->EditReplaceMI->Click();
+    ReplaceForm->TextToFindEdit->SetText("a");
+    ReplaceForm->ReplaceTextEdit->SetText("b");
+    ReplaceForm->FromTopCheckBox->SetChecked(true);
+    ReplaceForm->ChangeAllButton->Click();
+    ProcessMessages();
+    EXPECT_EQ(ReadText(name), "b b b b b b b b b b b\n")
+        << "eleven replacements are eleven changes";
+    EXPECT_FALSE(MainForm->GetChanged());
+    EXPECT_EQ(MainForm->FChangeCount, 0);
+    EXPECT_EQ(Panel(0), "Replaced 11 occurrence(s)");
+
+    ReplaceForm->TextToFindEdit->SetText("b b");
+    ReplaceForm->ReplaceTextEdit->SetText("c c");
+    ReplaceForm->FromTopCheckBox->SetChecked(true);
+    ReplaceForm->ChangeAllButton->Click();
+    ProcessMessages();
+    EXPECT_EQ(Document(), "c c c c c c c c c c b\n");
+    EXPECT_EQ(ReadText(name), "b b b b b b b b b b b\n") << "five more changes save nothing";
+    EXPECT_EQ(MainForm->FChangeCount, 5);
 }
 
 TEST_F(AutoSaveTest, TimedModeStartsWithTheFirstChangeAndSavesOncePerPeriod) {

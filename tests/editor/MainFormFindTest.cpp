@@ -323,4 +323,20 @@ TEST_F(FindTest, TextsLongerThanAShortStringAreCut) {
     EXPECT_EQ(Selected(), TSel(0, 255));
 }
 
+TEST_F(FindTest, LongTextsAreCutBeforeACharacterThatWouldNotFitWhole) {
+    std::string e;
+    for (int i = 0; i < 128; ++i)
+        e += "\xC3\xA9";
+    StartWith("x " + e + "\n", 0);
+    OpenReplace("x", e);
+    Press(ReplaceForm->ChangeAllButton);
+    EXPECT_EQ(MainForm->FReplaceText, e.substr(0, 254));
+    EXPECT_EQ(MainForm->MemoToText(false), e.substr(0, 254) + " " + e + "\n");
+
+    OpenReplace(e, "y", true);
+    Press(ReplaceForm->ChangeAllButton);
+    EXPECT_EQ(MainForm->FFindText, e.substr(0, 254));
+    EXPECT_EQ(MainForm->MemoToText(false), "y y\xC3\xA9\n");
+}
+
 } // namespace

@@ -183,6 +183,34 @@ TEST_F(FormTest, DialogIsCentredOnTheScreen) {
     EXPECT_NEAR(Form->Bottom() + Form->Height() / 2, screen.height() / 2, 1);
 }
 
+TEST_F(FormTest, DialogShownInItsOwnLoopIsCentredAndModal) {
+    bool modal = false;
+    QTimer::singleShot(0, [this, &modal]() {
+        modal = Form->Widget()->isModal();
+        Form->SetModalResult(cmOK);
+    });
+    EXPECT_EQ(Form->ShowModal(), cmOK);
+    EXPECT_TRUE(modal);
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    EXPECT_NEAR(Form->Left() + Form->Width() / 2, screen.width() / 2, 1);
+    EXPECT_NEAR(Form->Bottom() + Form->Height() / 2, screen.height() / 2, 1);
+}
+
+TEST_F(FormTest, FocusActivatesAShownFormAndShowsNoHiddenOne) {
+    auto* other = CreateComponent<TForm>(App.get());
+    other->SetBounds(30, 40, 300, 200);
+    Form->SetFocus();
+    EXPECT_FALSE(Form->HandleAllocated() && Form->Widget()->isVisible());
+    Form->Show();
+    other->Show();
+    QApplication::processEvents();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(other->Widget()));
+    Form->SetFocus();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(Form->Widget()));
+    other->SetFocus();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(other->Widget()));
+}
+
 TEST_F(FormTest, PlacementIsInPMScreenCoordinates) {
     auto* form = CreateComponent<TForm>(App.get());
     form->SetBounds(30, 40, 300, 200);
