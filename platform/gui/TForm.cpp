@@ -444,12 +444,15 @@ void TForm::PlaceOnScreen() {
 }
 
 void TForm::ShowWindow() {
+    ShowWindow(!HandleAllocated());
+}
+
+void TForm::ShowWindow(bool Made) {
     const std::shared_ptr<bool> alive = AliveFlag();
-    const bool made = !HandleAllocated();
     HandleNeeded();
     if (!*alive || FWindow == nullptr)
         return;
-    if (made)
+    if (Made)
         PlaceOnScreen();
     if (FWindow->isVisible()) {
         FWindow->raise();
@@ -469,7 +472,7 @@ void TForm::ShowWindow() {
         break;
     }
     FWindow->activateWindow();
-    AdoptFrame(made);
+    AdoptFrame(Made);
     FPlacing = false;
     WindowMoved();
     DoShow();
@@ -529,13 +532,14 @@ TCommand TForm::ShowModal() {
         HideWindow();
         return FModalResult;
     }
+    const bool made = !HandleAllocated();
     HandleNeeded();
     if (!*alive || FWindow == nullptr)
         return cmCancel;
     QEventLoop loop;
     FModalLoop = &loop;
     FWindow->setWindowModality(Qt::ApplicationModal);
-    ShowWindow();
+    ShowWindow(made);
     TApplication* app = Application;
     if (app != nullptr)
         app->EnterModalLoop(&loop);
