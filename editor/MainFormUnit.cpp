@@ -841,6 +841,8 @@ bool TMainForm::CloseFile() {
     SetReadOnly(false);
     FTextFormat = tfDOS;
     UpdateStatus();
+    // The empty control's cursor, not the last document's, so the panel is never stale.
+    UpdatePosition();
     EnableControls();
     FFilename.clear();
     UpdateCaption();

@@ -5,7 +5,31 @@
 #include "platform/gui/TApplication.h"
 #include "platform/gui/TForm.h"
 
+#include <QKeyEvent>
 #include <QPushButton>
+
+namespace {
+
+// A push button that Enter presses while it has the focus, as the system's buttons do; with
+// the focus elsewhere Enter goes to the form's default button.
+class TPushButton : public QPushButton {
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    void keyPressEvent(QKeyEvent* Event) override {
+        const int key = Event->key();
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter) &&
+            (Event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+            Event->accept();
+            click();
+            return;
+        }
+        QPushButton::keyPressEvent(Event);
+    }
+};
+
+} // namespace
 
 const TClass& TButton::ClassInfo() {
     static const TClass Info =
@@ -26,7 +50,7 @@ void TButton::SetupComponent() {
 }
 
 QWidget* TButton::CreateWidget(QWidget* ParentWidget) {
-    auto* Button = new QPushButton(ParentWidget);
+    auto* Button = new TPushButton(ParentWidget);
     Button->setAutoDefault(false);
     Button->setDefault(FDefault);
     QObject::connect(Button, &QPushButton::clicked, Button,

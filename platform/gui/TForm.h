@@ -124,6 +124,8 @@ private:
     friend class TFormWindow;
 
     void ShowWindow();
+    // Made: the window was just created, so it is placed on the screen first.
+    void ShowWindow(bool Made);
     void HideWindow();
     void PlaceOnScreen();
     void ApplyWindowFlags();

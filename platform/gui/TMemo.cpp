@@ -14,6 +14,17 @@
 
 namespace {
 
+// Text set in the CR LF format: each CR LF pair is one line break, a lone CR or LF stays.
+std::string WithoutCrOfCrLf(const std::string& Value) {
+    std::string lines;
+    lines.reserve(Value.size());
+    for (std::size_t i = 0; i < Value.size(); ++i) {
+        if (!(Value[i] == '\r' && i + 1 < Value.size() && Value[i + 1] == '\n'))
+            lines += Value[i];
+    }
+    return lines;
+}
+
 constexpr std::array<TEnumIdent<TFormBorderStyle>, 2> BorderStyleIdents{
     {{bsNone, "bsNone"}, {bsSingle, "bsSingle"}}};
 constexpr std::array<TEnumIdent<TScrollStyle>, 4> ScrollStyleIdents{{{ssNone, "ssNone"},
@@ -252,7 +263,7 @@ void TMemo::SetText(const std::string& Value) {
     bool readOnly = engine.ReadOnly();
     engine.SetReadOnly(false);
     engine.SetSel(0, engine.QueryTextLength());
-    engine.Insert(Value);
+    engine.Insert(engine.QueryFormat() == MLFIE_CFTEXT ? WithoutCrOfCrLf(Value) : Value);
     engine.SetSel(0, 0);
     engine.SetReadOnly(readOnly);
 }

@@ -41,7 +41,8 @@ public:
     TPopupMenu* PopupMenu() const { return FPopupMenu; }
     void SetPopupMenu(TPopupMenu* Value);
 
-    // The whole text; setting it is allowed when read-only, like an import.
+    // The whole text; setting it is allowed when read-only, like an import, and in the CR LF
+    // format takes each CR LF pair as one line break.
     std::string Text() const;
     void SetText(const std::string& Value);
     TStrings* Lines();

@@ -247,6 +247,14 @@ TEST_F(WindowTest, NewDocumentAfterChangesAsksAndKeepsTheTextOnCancel) {
     EXPECT_EQ(MainForm->FTextFormat, tfDOS);
 }
 
+TEST_F(WindowTest, NewDocumentShowsTheCursorAtItsStart) {
+    Document("one\ntwo", 7);
+    ASSERT_EQ(Panel(2), "2: 4");
+    Modal.ThenResult(cmDiscard);
+    MainForm->FileNewMIOnClick(MainForm->FileNewMI);
+    EXPECT_EQ(Panel(2), "1: 1");
+}
+
 TEST_F(WindowTest, HintsShowInTheMessagePanel) {
     App->SetHint(MainForm->FileOpenMI->Hint());
     EXPECT_EQ(Panel(0), "Open a file");

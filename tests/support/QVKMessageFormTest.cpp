@@ -235,6 +235,21 @@ TEST_F(MessageBoxes, EscPressesOKWhenThereIsNoCancel) {
     EXPECT_EQ(DoQVKDialog("Note", "Done.", nullptr, false, mitInfo, false, false, nullptr), cmOK);
 }
 
+TEST_F(MessageBoxes, EnterPressesTheFocusedOKButton) {
+    QWidget* focused = nullptr;
+    QWidget* ok = nullptr;
+    Answer([&](TMessageForm& form) {
+        focused = form.Widget()->focusWidget();
+        ok = form.OKButton->Widget();
+        if (focused != nullptr)
+            QTest::keyClick(focused, Qt::Key_Return);
+        return cmNull;
+    });
+    EXPECT_EQ(DoQVKDialog("Replace", "Sure?", nullptr, true, mitQuestion, false, false, nullptr),
+              cmOK);
+    EXPECT_EQ(focused, ok);
+}
+
 TEST_F(MessageBoxes, OneLineTakesTheIconsHeight) {
     Answer([](TMessageForm&) { return cmOK; });
     DoMessageDlg("Note", "x");

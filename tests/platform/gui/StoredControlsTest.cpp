@@ -448,6 +448,13 @@ TEST_F(StoredControlsTest, EnterPressesTheDefaultButtonAndEscTheCancelButton) {
     EXPECT_EQ(Form->Log, (std::vector<std::string>{"OK", "Cancel"}));
 }
 
+TEST_F(StoredControlsTest, EnterPressesTheFocusedButtonRatherThanTheDefault) {
+    ShowActive();
+    Form->CancelButton->SetFocus();
+    QTest::keyClick(Form->CancelButton->Widget(), Qt::Key_Return);
+    EXPECT_EQ(Form->Log, std::vector<std::string>{"Cancel"});
+}
+
 TEST_F(StoredControlsTest, LabelFitsItsTextAndItsMnemonicFocusesItsControl) {
     ShowActive();
     QApplication::processEvents();

@@ -135,6 +135,21 @@ TEST_F(FormTest, RealModalLoopClosedFromTheFrameGivesCancel) {
     EXPECT_EQ(Form->ShowModal(), 0x8033);
 }
 
+TEST_F(FormTest, RealModalLoopCentresAScreenCentredFormOnItsFirstShowing) {
+    Form->SetPosition(poScreenCenter);
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    int left = -1;
+    int bottom = -1;
+    QTimer::singleShot(0, [&]() {
+        left = Form->Left();
+        bottom = Form->Bottom();
+        Form->Widget()->close();
+    });
+    Form->ShowModal();
+    EXPECT_EQ(left, (screen.width() - Form->Width()) / 2);
+    EXPECT_EQ(bottom, (screen.height() - Form->Height()) / 2);
+}
+
 TEST_F(FormTest, HelpCommandShowsTheHelpContextAndKeepsTheFormOpen) {
     Form->SetHelpContext(10);
     int panel = -1;

@@ -256,6 +256,15 @@ TEST_F(MemoTest, LinesAreCopiedWhenTheWindowGoes) {
     EXPECT_EQ(Memo->Lines()->Strings(1), "two");
 }
 
+TEST_F(MemoTest, SetTextInTheCrLfFormatTakesEachPairAsOneLineBreak) {
+    Memo->SetText("one\r\ntwo\rthree\n\r\n");
+    EXPECT_EQ(Memo->Text(), "one\ntwo\rthree\n\n");
+    EXPECT_EQ(Memo->LineTexts().size(), 3u);
+    Memo->Format(MLFIE_NOTRANS);
+    Memo->SetText("a\r\nb");
+    EXPECT_EQ(Memo->Text(), "a\r\nb");
+}
+
 TEST_F(MemoTest, LoadsFromStoredFormData) {
     RegisterClasses({&TMemoForm::ClassInfo(), &TMemo::ClassInfo(), &TPopupMenu::ClassInfo()});
     const char* text = "SCU01\n"
