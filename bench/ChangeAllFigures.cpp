@@ -2,6 +2,8 @@
 // main form's edit control holding the big text, then Edit > Undo.
 #include "ChangeAllFigures.h"
 
+#include "BenchSupport.h"
+
 #include "RegisterEditorForms.h"
 #include "editor/MainFormUnit.h"
 #include "editor/ProgramStart.h"
@@ -24,12 +26,6 @@
 #include <unistd.h>
 
 namespace {
-
-using TClock = std::chrono::steady_clock;
-
-double Seconds(TClock::time_point from) {
-    return std::chrono::duration<double>(TClock::now() - from).count();
-}
 
 // One editor session: the big text in the main form, Change All from the top through the
 // replace dialog, then one undo; the time of each until the queued messages are handled.

@@ -1,6 +1,9 @@
 // The edit control's view figures: word wrap over the big text, repaints and typing, offscreen.
 #include "ViewFigures.h"
 
+#include "BenchSupport.h"
+#include "EditorCommands.h"
+
 #include "platform/gui/TApplication.h"
 #include "platform/gui/TForm.h"
 #include "platform/gui/TMemo.h"
@@ -20,54 +23,12 @@
 
 namespace {
 
-using TClock = std::chrono::steady_clock;
-
-constexpr std::size_t ChunkLimit = 65280;
-
-double Seconds(TClock::time_point from) {
-    return std::chrono::duration<double>(TClock::now() - from).count();
-}
-
-double Median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
 void ImportChunked(TMemo& memo, const std::vector<char>& text) {
     memo.BeginUpdate();
     memo.Format(MLFIE_CFTEXT);
-    IPT ipt = 0;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        std::size_t end = std::min(text.size(), start + ChunkLimit);
-        if (end < text.size() && text[end - 1] == '\r' && text[end] == '\n') {
-            ++end;
-        }
-        while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) {
-            ++end;
-        }
-        memo.SetImportExport(text.data() + start, end - start);
-        memo.Import(ipt, end - start);
-        start = end;
-    }
+    ImportChunks(memo, text);
     memo.EndUpdate();
     memo.ResetUndo();
-}
-
-// The editor's change-all: search, insert over the match, collapse at the cursor.
-int ReplaceAll(TMemo& memo, const char* find, const std::string& replacement) {
-    memo.SetSel(0, 0);
-    int count = 0;
-    for (;;) {
-        TMleSearch search{find, -1, -1, 0};
-        if (!memo.Search(MLFSEARCH_SELECTMATCH, search)) {
-            return count;
-        }
-        memo.Insert(replacement);
-        IPT cursor = memo.QuerySel(MLFQS_CURSORSEL);
-        memo.SetSel(cursor, cursor);
-        ++count;
-    }
 }
 
 // A memo filling an offscreen window of the editor's size, as the editor makes it.

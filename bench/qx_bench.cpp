@@ -1,5 +1,7 @@
 // The edit engine's benchmark: each figure against the floor of reading and indexing a file.
+#include "BenchSupport.h"
 #include "ChangeAllFigures.h"
+#include "EditorCommands.h"
 #include "ViewFigures.h"
 #include "platform/mle/TMleEngine.h"
 #include "platform/mle/TMleLayout.h"
@@ -22,34 +24,12 @@
 
 namespace {
 
-using TClock = std::chrono::steady_clock;
-
 constexpr std::size_t BigSize = 100u * 1000 * 1000;
-constexpr std::size_t ChunkLimit = 65280;
 constexpr int Replacements = 1000000;
 constexpr const char* Needle = "needle";
 constexpr const char* Thread = "thread!";
 constexpr const char* Missing = "zqxjv";
 constexpr int VisibleLines = 50;
-
-double Seconds(TClock::time_point from) {
-    return std::chrono::duration<double>(TClock::now() - from).count();
-}
-
-double Best(int runs, const std::function<void()>& work) {
-    double best = 1e30;
-    for (int i = 0; i < runs; ++i) {
-        auto t = TClock::now();
-        work();
-        best = std::min(best, Seconds(t));
-    }
-    return best;
-}
-
-double Median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
 
 std::size_t ResidentBytes() {
     std::ifstream statm("/proc/self/statm");
@@ -101,52 +81,9 @@ std::vector<char> ReadFile(const std::string& path) {
     return data;
 }
 
-// The floor: read the file into a fresh buffer and index its lines with memchr.
-std::size_t Floor(const std::string& path) {
-    int fd = open(path.c_str(), O_RDONLY);
-    off_t size = lseek(fd, 0, SEEK_END);
-    lseek(fd, 0, SEEK_SET);
-    char* data = static_cast<char*>(std::malloc(static_cast<std::size_t>(size)));
-    std::size_t done = 0;
-    while (done < static_cast<std::size_t>(size)) {
-        ssize_t n = read(fd, data + done, static_cast<std::size_t>(size) - done);
-        if (n <= 0) {
-            break;
-        }
-        done += static_cast<std::size_t>(n);
-    }
-    close(fd);
-    std::vector<std::uint64_t> starts{0};
-    const char* end = data + done;
-    for (const char* p = data; p < end;) {
-        const char* lf = static_cast<const char*>(std::memchr(p, '\n', end - p));
-        if (!lf) {
-            break;
-        }
-        p = lf + 1;
-        starts.push_back(static_cast<std::uint64_t>(p - data));
-    }
-    std::free(data);
-    return starts.size();
-}
-
-// The editor's chunks: at most the limit, a CR LF and a UTF-8 character never split.
 void ImportChunked(TMleEngine& e, const std::vector<char>& text, int format) {
     e.Format(format);
-    IPT ipt = 0;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        std::size_t end = std::min(text.size(), start + ChunkLimit);
-        if (end < text.size() && text[end - 1] == '\r' && text[end] == '\n') {
-            ++end;
-        }
-        while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) {
-            ++end;
-        }
-        e.SetImportExport(text.data() + start, end - start);
-        e.Import(ipt, end - start);
-        start = end;
-    }
+    ImportChunks(e, text);
     e.ResetUndo();
     e.SetChanged(false);
 }
@@ -165,21 +102,6 @@ std::size_t ExportAll(TMleEngine& e, int format) {
     std::size_t check = static_cast<std::size_t>(out[length / 2]);
     std::free(out);
     return check;
-}
-
-int ReplaceAll(TMleEngine& e) {
-    e.SetSel(0, 0);
-    int count = 0;
-    for (;;) {
-        TMleSearch s{Needle, -1, -1, 0};
-        if (!e.Search(MLFSEARCH_SELECTMATCH, s)) {
-            return count;
-        }
-        e.Insert(Thread);
-        IPT cursor = e.QuerySel(MLFQS_CURSORSEL);
-        e.SetSel(cursor, cursor);
-        ++count;
-    }
 }
 
 int FixedWidth(std::string_view run, int x) {
@@ -280,7 +202,7 @@ int main() {
     std::printf("search_miss_case_sensitive: %.2f x floor\n", missCase / floor);
 
     t = TClock::now();
-    int replaced = ReplaceAll(*engine);
+    int replaced = ReplaceAll(*engine, Needle, Thread);
     double replace = Seconds(t);
     std::printf("replace_1m: %.2f x floor (%d replacements)\n", replace / floor, replaced);
     t = TClock::now();

@@ -1,6 +1,8 @@
 // The program's start-up benchmark: qx started with a 100 MB CR LF file on the X display it
 // runs under, timed until its first screen of text is painted, against the floor of reading
 // and indexing the same file; its memory, and the time to close it without changes.
+#include "bench/BenchSupport.h"
+
 #include <QGuiApplication>
 #include <QImage>
 #include <QPixmap>
@@ -26,12 +28,10 @@ extern char** environ;
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
 constexpr std::size_t FileSize = 100'000'000;
 constexpr double MB = 1024.0 * 1024.0;
 
-double Seconds(Clock::time_point From, Clock::time_point To) {
+double Seconds(TClock::time_point From, TClock::time_point To) {
     return std::chrono::duration<double>(To - From).count();
 }
 
@@ -52,43 +52,6 @@ void MakeFile(const std::string& Path) {
     }
     std::ofstream(Path, std::ios::binary)
         .write(out.data(), static_cast<std::streamsize>(out.size()));
-}
-
-// The floor: read the file into a fresh buffer and index its lines with memchr.
-std::size_t Floor(const std::string& Path) {
-    const int fd = open(Path.c_str(), O_RDONLY);
-    const off_t size = lseek(fd, 0, SEEK_END);
-    lseek(fd, 0, SEEK_SET);
-    char* data = static_cast<char*>(std::malloc(static_cast<std::size_t>(size)));
-    std::size_t done = 0;
-    while (done < static_cast<std::size_t>(size)) {
-        const ssize_t n = read(fd, data + done, static_cast<std::size_t>(size) - done);
-        if (n <= 0)
-            break;
-        done += static_cast<std::size_t>(n);
-    }
-    close(fd);
-    std::vector<std::uint64_t> starts{0};
-    const char* end = data + done;
-    for (const char* p = data; p < end;) {
-        const char* lf = static_cast<const char*>(std::memchr(p, '\n', end - p));
-        if (lf == nullptr)
-            break;
-        p = lf + 1;
-        starts.push_back(static_cast<std::uint64_t>(p - data));
-    }
-    std::free(data);
-    return starts.size();
-}
-
-double BestFloor(const std::string& Path) {
-    double best = 1e9;
-    for (int i = 0; i < 5; ++i) {
-        const auto start = Clock::now();
-        Floor(Path);
-        best = std::min(best, Seconds(start, Clock::now()));
-    }
-    return best;
 }
 
 pid_t Spawn(const std::vector<std::string>& Args) {
@@ -207,10 +170,10 @@ int main(int argc, char** argv) {
         return 2;
     }
 
-    const double floor = BestFloor(file);
+    const double floor = Best(5, [&] { Floor(file); });
     std::printf("floor: %.1f ms (%.0f bytes)\n", floor * 1e3, size);
 
-    const auto start = Clock::now();
+    const auto start = TClock::now();
     const pid_t pid = Spawn({qx, file});
     if (pid < 0) {
         std::fprintf(stderr, "cannot start %s\n", qx.c_str());
@@ -219,7 +182,7 @@ int main(int argc, char** argv) {
     std::string window;
     TGeometry geometry;
     bool painted = false;
-    while (Running(pid) && Seconds(start, Clock::now()) < 60) {
+    while (Running(pid) && Seconds(start, TClock::now()) < 60) {
         if (window.empty()) {
             window = Output("xdotool search --onlyvisible --name '^Text Editor-' 2>/dev/null");
             if (window.empty() || !WindowGeometry(window, geometry)) {
@@ -232,7 +195,7 @@ int main(int argc, char** argv) {
             break;
         }
     }
-    const auto shown = Clock::now();
+    const auto shown = TClock::now();
     if (!painted) {
         std::fprintf(stderr, "qx never showed its text\n");
         kill(pid, SIGKILL);
@@ -246,11 +209,11 @@ int main(int argc, char** argv) {
 
     Output("xdotool mousemove --window " + window + " 100 60 windowfocus " + window);
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    const auto closing = Clock::now();
+    const auto closing = TClock::now();
     Output("xdotool key F3");
     int status = 0;
     waitpid(pid, &status, 0);
-    const double close = Seconds(closing, Clock::now());
+    const double close = Seconds(closing, TClock::now());
 
     std::printf("startup_first_screen: %.2f x floor (%.0f ms; budget 4 x floor)\n", first / floor,
                 first * 1e3);

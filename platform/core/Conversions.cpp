@@ -18,19 +18,6 @@ std::string_view TrimBlanks(std::string_view S) {
     return S.substr(First, S.find_last_not_of(' ') - First + 1);
 }
 
-int DigitValue(char C) {
-    if (C >= '0' && C <= '9') {
-        return C - '0';
-    }
-    if (C >= 'a' && C <= 'f') {
-        return C - 'a' + 10;
-    }
-    if (C >= 'A' && C <= 'F') {
-        return C - 'A' + 10;
-    }
-    return -1;
-}
-
 // The digits as a number of the given base, or nothing when one is not a digit or the
 // value exceeds Limit.
 std::optional<std::uint64_t> ParseDigits(std::string_view Digits, int Base, std::uint64_t Limit) {
@@ -39,7 +26,7 @@ std::optional<std::uint64_t> ParseDigits(std::string_view Digits, int Base, std:
     }
     std::uint64_t Value = 0;
     for (const char C : Digits) {
-        const int Digit = DigitValue(C);
+        const int Digit = HexDigitValue(C);
         if (Digit < 0 || Digit >= Base) {
             return std::nullopt;
         }
@@ -74,6 +61,19 @@ std::optional<int> ParseInt(std::string_view S) {
 }
 
 } // namespace
+
+int HexDigitValue(char C) {
+    if (C >= '0' && C <= '9') {
+        return C - '0';
+    }
+    if (C >= 'a' && C <= 'f') {
+        return C - 'a' + 10;
+    }
+    if (C >= 'A' && C <= 'F') {
+        return C - 'A' + 10;
+    }
+    return -1;
+}
 
 std::string IntToStr(long long Value) {
     return std::to_string(Value);

@@ -11,5 +11,8 @@ std::string IntToStr(long long Value);
 // Anything else, an empty text and a value beyond 32 bits raise EConvertError.
 int StrToInt(const std::string& S);
 
+// The value of the hexadecimal digit C (either case), or -1 when C is none.
+int HexDigitValue(char C);
+
 // S with the letters a to z in upper case; other bytes unchanged.
 std::string UpperCase(const std::string& S);

@@ -1,6 +1,7 @@
 // The reader of stored form data: one line at a time, objects on an explicit stack.
 #include "platform/core/FormDataReader.h"
 
+#include "platform/core/Conversions.h"
 #include "platform/core/Identifier.h"
 
 #include <utility>
@@ -21,10 +22,6 @@ std::string_view Trim(std::string_view text) {
     return text;
 }
 
-bool IsIdentChar(char c) {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
-}
-
 // Splits a leading identifier-like word off Text.
 std::string_view TakeWord(std::string_view& text) {
     std::size_t n = 0;
@@ -33,16 +30,6 @@ std::string_view TakeWord(std::string_view& text) {
     std::string_view word = text.substr(0, n);
     text = Trim(text.substr(n));
     return word;
-}
-
-int HexDigitValue(char c) {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    return -1;
 }
 
 // Reads one source, keeping the objects that are open from the outermost inwards.

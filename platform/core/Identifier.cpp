@@ -7,15 +7,15 @@ bool IsIdentStart(char c) {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_';
 }
 
-bool IsIdentChar(char c) {
-    return IsIdentStart(c) || (c >= '0' && c <= '9');
-}
-
 char Upper(char c) {
     return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
 }
 
 } // namespace
+
+bool IsIdentChar(char C) {
+    return IsIdentStart(C) || (C >= '0' && C <= '9');
+}
 
 bool IsIdentifier(std::string_view Text) {
     if (Text.empty() || !IsIdentStart(Text.front()))

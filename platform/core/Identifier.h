@@ -3,6 +3,9 @@
 
 #include <string_view>
 
+// True when C is a letter, a digit or an underscore: a character an identifier goes on with.
+bool IsIdentChar(char C);
+
 // True when Text is a letter or underscore followed by letters, digits and underscores.
 bool IsIdentifier(std::string_view Text);
 

@@ -3,10 +3,14 @@
 
 namespace {
 
-template <typename Info> const Info* FindIn(const std::vector<Info>& list, std::string_view name) {
-    for (const Info& info : list) {
-        if (SameIdentifier(info.Name, name))
-            return &info;
+// The entry of that name in the list of c or of its nearest parent that has one.
+template <typename Info>
+const Info* FindInChain(const TClass* c, std::vector<Info> TClass::*list, std::string_view name) {
+    for (; c != nullptr; c = c->Parent()) {
+        for (const Info& info : c->*list) {
+            if (SameIdentifier(info.Name, name))
+                return &info;
+        }
     }
     return nullptr;
 }
@@ -35,35 +39,19 @@ TComponent* TClass::Create(TComponent* AOwner) const {
 }
 
 const TPropertyInfo* TClass::FindProperty(std::string_view PropName) const {
-    for (const TClass* c = this; c != nullptr; c = c->FParent) {
-        if (const TPropertyInfo* info = FindIn(c->FProperties, PropName))
-            return info;
-    }
-    return nullptr;
+    return FindInChain(this, &TClass::FProperties, PropName);
 }
 
 const TEventInfo* TClass::FindEvent(std::string_view EventName) const {
-    for (const TClass* c = this; c != nullptr; c = c->FParent) {
-        if (const TEventInfo* info = FindIn(c->FEvents, EventName))
-            return info;
-    }
-    return nullptr;
+    return FindInChain(this, &TClass::FEvents, EventName);
 }
 
 const TFieldInfo* TClass::FindField(std::string_view FieldName) const {
-    for (const TClass* c = this; c != nullptr; c = c->FParent) {
-        if (const TFieldInfo* info = FindIn(c->FFields, FieldName))
-            return info;
-    }
-    return nullptr;
+    return FindInChain(this, &TClass::FFields, FieldName);
 }
 
 const THandlerInfo* TClass::FindHandler(std::string_view HandlerName) const {
-    for (const TClass* c = this; c != nullptr; c = c->FParent) {
-        if (const THandlerInfo* info = FindIn(c->FHandlers, HandlerName))
-            return info;
-    }
-    return nullptr;
+    return FindInChain(this, &TClass::FHandlers, HandlerName);
 }
 
 std::vector<const TPropertyInfo*> TClass::Properties() const {

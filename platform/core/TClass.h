@@ -219,13 +219,7 @@ public:
                     (self.*Set)(FromFormValue<V>(value));
                     return;
                 }
-                for (const TIntIdent& entry : table) {
-                    if (SameIdentifier(entry.Name, value.AsIdentifier())) {
-                        (self.*Set)(static_cast<V>(entry.Value));
-                        return;
-                    }
-                }
-                throw EConvertError("Unknown value " + value.AsIdentifier());
+                (self.*Set)(static_cast<V>(ValueOf(table, value.AsIdentifier())));
             });
     }
 
@@ -334,9 +328,10 @@ private:
                             " has no identifier");
     }
 
-    template <typename E>
-    static E ValueOf(const std::vector<TEnumIdent<E>>& table, const std::string& name) {
-        for (const TEnumIdent<E>& entry : table) {
+    // The value of the table's entry of that name (a TEnumIdent or a TIntIdent).
+    template <typename Ident>
+    static auto ValueOf(const std::vector<Ident>& table, const std::string& name) {
+        for (const Ident& entry : table) {
             if (SameIdentifier(entry.Name, name))
                 return entry.Value;
         }

@@ -1,6 +1,7 @@
 // Reading, writing and checking stored form values.
 #include "platform/core/TFormValue.h"
 
+#include "platform/core/Conversions.h"
 #include "platform/core/Identifier.h"
 
 #include <cassert>
@@ -30,20 +31,6 @@ const char* KindName(TFormValueKind kind) {
 
 bool IsDigit(char c) {
     return c >= '0' && c <= '9';
-}
-
-int HexDigitValue(char c) {
-    if (IsDigit(c))
-        return c - '0';
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    return -1;
-}
-
-bool IsIdentChar(char c) {
-    return IsDigit(c) || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_';
 }
 
 std::string Quoted(std::string_view text) {

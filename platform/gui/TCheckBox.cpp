@@ -1,9 +1,7 @@
 // Check boxes over QCheckBox.
 #include "platform/gui/TCheckBox.h"
 
-#include "platform/gui/CaptionText.h"
 #include "platform/gui/TApplication.h"
-#include "platform/gui/WidgetColors.h"
 
 #include <QCheckBox>
 
@@ -12,14 +10,6 @@ const TClass& TCheckBox::ClassInfo() {
                                    .Property("Checked", &TCheckBox::Checked, &TCheckBox::SetChecked)
                                    .Build();
     return Info;
-}
-
-void TCheckBox::SetupComponent() {
-    TControl::SetupComponent();
-    SetComponentState(ComponentState() - csAcceptsControls);
-    SetTabStop(true);
-    SetParentColor(true);
-    SetBounds(Left(), Bottom(), 100, 20);
 }
 
 QWidget* TCheckBox::CreateWidget(QWidget* ParentWidget) {
@@ -36,14 +26,4 @@ void TCheckBox::SetChecked(bool Value) {
     FChecked = Value;
     if (auto* Box = qobject_cast<QCheckBox*>(Widget()))
         Box->setChecked(Value);
-}
-
-void TCheckBox::CaptionChanged() {
-    if (auto* Box = qobject_cast<QCheckBox*>(Widget()))
-        Box->setText(QtCaption(Caption()));
-}
-
-void TCheckBox::ColorChanged() {
-    TControl::ColorChanged();
-    ApplyWidgetColors(Widget(), Color(), PenColor(), false, !ParentColor());
 }

@@ -1,22 +1,19 @@
 // The class library's check box.
 #pragma once
 
-#include "platform/gui/TControl.h"
+#include "platform/gui/TButtonControl.h"
 
 // A box with a caption that the user ticks; a click by the user runs OnClick.
-class TCheckBox : public TControl {
+class TCheckBox : public TButtonControl {
 public:
     QX_CLASS_INFO
-    explicit TCheckBox(TComponent* AOwner) : TControl(AOwner) {}
+    explicit TCheckBox(TComponent* AOwner) : TButtonControl(AOwner) {}
 
     bool Checked() const { return FChecked; }
     void SetChecked(bool Value);
 
 protected:
-    void SetupComponent() override;
     QWidget* CreateWidget(QWidget* ParentWidget) override;
-    void CaptionChanged() override;
-    void ColorChanged() override;
 
 private:
     bool FChecked = false;

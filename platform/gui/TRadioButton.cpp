@@ -1,9 +1,7 @@
 // Radio buttons over QRadioButton, exclusive among the children of one parent.
 #include "platform/gui/TRadioButton.h"
 
-#include "platform/gui/CaptionText.h"
 #include "platform/gui/TApplication.h"
-#include "platform/gui/WidgetColors.h"
 
 #include <QRadioButton>
 
@@ -13,14 +11,6 @@ const TClass& TRadioButton::ClassInfo() {
             .Property("Checked", &TRadioButton::Checked, &TRadioButton::SetChecked)
             .Build();
     return Info;
-}
-
-void TRadioButton::SetupComponent() {
-    TControl::SetupComponent();
-    SetComponentState(ComponentState() - csAcceptsControls);
-    SetTabStop(true);
-    SetParentColor(true);
-    SetBounds(Left(), Bottom(), 100, 20);
 }
 
 QWidget* TRadioButton::CreateWidget(QWidget* ParentWidget) {
@@ -52,14 +42,4 @@ void TRadioButton::UncheckSiblings() {
         if (Other != nullptr && Other != this && Other->FChecked)
             Other->SetChecked(false);
     }
-}
-
-void TRadioButton::CaptionChanged() {
-    if (auto* Button = qobject_cast<QRadioButton*>(Widget()))
-        Button->setText(QtCaption(Caption()));
-}
-
-void TRadioButton::ColorChanged() {
-    TControl::ColorChanged();
-    ApplyWidgetColors(Widget(), Color(), PenColor(), false, !ParentColor());
 }

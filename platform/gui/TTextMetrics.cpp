@@ -1,6 +1,8 @@
 // Cached character advances of the edit control's font.
 #include "platform/gui/TTextMetrics.h"
 
+#include "platform/mle/CaseFold.h"
+
 #include <QString>
 #include <cmath>
 
@@ -18,29 +20,10 @@ int ToUnits(qreal Pixels) {
 } // namespace
 
 char32_t DecodeAt(std::string_view Text, std::size_t P, std::size_t& Length) {
-    auto b = static_cast<unsigned char>(Text[P]);
-    Length = 1;
-    if (b < 0x80) {
-        return b;
-    }
-    std::size_t need = b >= 0xF0 && b < 0xF5 ? 4 : b >= 0xE0 ? 3 : b >= 0xC2 && b < 0xE0 ? 2 : 0;
-    if (need == 0 || P + need > Text.size()) {
-        return 0xFFFD;
-    }
-    char32_t c = b & (0x7F >> need);
-    for (std::size_t i = 1; i < need; ++i) {
-        auto t = static_cast<unsigned char>(Text[P + i]);
-        if ((t & 0xC0) != 0x80) {
-            return 0xFFFD;
-        }
-        c = (c << 6) | (t & 0x3F);
-    }
-    bool overlong = (need == 3 && c < 0x800) || (need == 4 && c < 0x10000);
-    if (overlong || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) {
-        return 0xFFFD;
-    }
-    Length = need;
-    return c;
+    const TDecoded decoded =
+        DecodeUtf8(reinterpret_cast<const unsigned char*>(Text.data()) + P, Text.size() - P);
+    Length = decoded.Length;
+    return decoded.CodePoint >= RawByteBase ? 0xFFFD : decoded.CodePoint;
 }
 
 TTextMetrics::TTextMetrics(const QFont& Font)

@@ -40,5 +40,5 @@ private:
     std::unordered_map<char32_t, int> FOthers;
 };
 
-// The code point at Text[P] and its length in bytes; an invalid byte stands alone.
+// The code point at Text[P] and its length in bytes; an invalid byte stands alone, as U+FFFD.
 char32_t DecodeAt(std::string_view Text, std::size_t P, std::size_t& Length);

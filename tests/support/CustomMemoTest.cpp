@@ -6,6 +6,7 @@
 #include "platform/gui/TFont.h"
 #include "platform/gui/TForm.h"
 #include "platform/gui/TScreen.h"
+#include "tests/platform/gui/MemoTestSupport.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -16,17 +17,11 @@
 
 namespace {
 
-class CustomMemoTest : public testing::Test {
+class CustomMemoTest : public TMemoFormTest<TCustomMemo> {
 protected:
+    CustomMemoTest() : TMemoFormTest(300, 200) {}
     void SetUp() override {
-        if (!Screen) {
-            OwnScreen = std::make_unique<TScreen>();
-        }
-        App = std::make_unique<TApplication>();
-        Form = CreateComponent<TForm>(App.get());
-        Form->SetClientWidth(300);
-        Form->SetClientHeight(200);
-        Memo = CreateComponent<TCustomMemo>(Form);
+        TMemoFormTest::SetUp();
         Memo->SetWordWrap(false);
         Memo->SetFont(Screen->GetFontFromPointSize("Courier", 10));
         Memo->SetBounds(0, 0, 300, 10 * Memo->Font()->Height() + 4);
@@ -38,19 +33,6 @@ protected:
         Memo->SetText(text);
         Form->Show();
     }
-    void TearDown() override {
-        App.reset();
-        OwnScreen.reset();
-    }
-    void Key(Qt::Key key, Qt::KeyboardModifiers mods) {
-        QKeyEvent press(QEvent::KeyPress, key, mods);
-        QApplication::sendEvent(Memo->Widget(), &press);
-    }
-
-    std::unique_ptr<TScreen> OwnScreen;
-    std::unique_ptr<TApplication> App;
-    TForm* Form = nullptr;
-    TCustomMemo* Memo = nullptr;
 };
 
 TEST_F(CustomMemoTest, CtrlPageDownMovesToTheEndAndCtrlPageUpToTheStart) {

@@ -1,13 +1,14 @@
 // Tests of date and time formatting in the user's locale.
 #include "platform/core/DateTime.h"
 
+#include "tests/TestSupport.h"
+
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <locale.h>
-#include <optional>
 #include <string>
 #include <unistd.h>
 
@@ -19,29 +20,6 @@ TDateTime FixedTime() {
     const auto Days = sys_days{year{2024} / 3 / 5} - sys_days{year{1899} / 12 / 30};
     return static_cast<double>(Days.count()) + (14 * 3600 + 7 * 60 + 9) / 86400.0;
 }
-
-// Sets LC_ALL for one test and puts the previous value back.
-class TLocaleEnvironment {
-public:
-    explicit TLocaleEnvironment(const char* Name) {
-        if (const char* Old = std::getenv("LC_ALL")) {
-            FOld = Old;
-        }
-        setenv("LC_ALL", Name, 1);
-    }
-    ~TLocaleEnvironment() {
-        if (FOld) {
-            setenv("LC_ALL", FOld->c_str(), 1);
-        } else {
-            unsetenv("LC_ALL");
-        }
-    }
-    TLocaleEnvironment(const TLocaleEnvironment&) = delete;
-    TLocaleEnvironment& operator=(const TLocaleEnvironment&) = delete;
-
-private:
-    std::optional<std::string> FOld;
-};
 
 bool LocaleInstalled(const char* Name) {
     locale_t Locale = newlocale(LC_TIME_MASK, Name, nullptr);
@@ -55,14 +33,14 @@ bool LocaleInstalled(const char* Name) {
 } // namespace
 
 TEST(FormatDateTime, PatternsInTheCLocale) {
-    const TLocaleEnvironment Environment("C");
+    const TEnvGuard Environment("LC_ALL", "C");
     EXPECT_EQ(FormatDateTime("tt", FixedTime()), "14:07:09");
     EXPECT_EQ(FormatDateTime("ddddd t", FixedTime()), "03/05/24 14:07");
     EXPECT_EQ(FormatDateTime("(tt)", FixedTime()), "(14:07:09)");
 }
 
 TEST(FormatDateTime, RoundsToTheNearestMillisecondAcrossMidnight) {
-    const TLocaleEnvironment Environment("C");
+    const TEnvGuard Environment("LC_ALL", "C");
     const TDateTime JustBeforeMidnight =
         FixedTime() - (14 * 3600 + 7 * 60 + 9) / 86400.0 + 1.0 - 0.0001 / 86400.0;
     EXPECT_EQ(FormatDateTime("ddddd tt", JustBeforeMidnight), "03/06/24 00:00:00");
@@ -118,14 +96,14 @@ TEST_F(FormatDateTimeInLocales, ShortTimeDropsTheSecondsWithTheirSeparatorOrUnit
          "09\xE7\xA7\x92"},
     };
     for (const auto& Case : Cases) {
-        const TLocaleEnvironment Environment(Case.Locale);
+        const TEnvGuard Environment("LC_ALL", Case.Locale);
         EXPECT_EQ(FormatDateTime("ddddd t", FixedTime()), Case.DateAndShortTime) << Case.Locale;
         EXPECT_EQ(FormatDateTime("tt", FixedTime()), Case.LongTime) << Case.Locale;
     }
 }
 
 TEST(FormatDateTime, NowIsTodayInLocalTime) {
-    const TLocaleEnvironment Environment("C");
+    const TEnvGuard Environment("LC_ALL", "C");
     const std::time_t Time = std::time(nullptr);
     std::tm Tm{};
     localtime_r(&Time, &Tm);

@@ -11,6 +11,7 @@
 #include "platform/gui/TMemoView.h"
 #include "platform/gui/TPopupMenu.h"
 #include "platform/gui/TScreen.h"
+#include "tests/platform/gui/MemoTestSupport.h"
 
 #include <QAbstractScrollArea>
 #include <QContextMenuEvent>
@@ -47,40 +48,21 @@ const TClass& TMemoForm::ClassInfo() {
     return info;
 }
 
-class MemoTest : public testing::Test {
+class MemoTest : public TMemoFormTest<TMemo> {
 protected:
+    MemoTest() : TMemoFormTest(400, 300) {}
     void SetUp() override {
-        if (!Screen) {
-            OwnScreen = std::make_unique<TScreen>();
-        }
-        App = std::make_unique<TApplication>();
-        Form = CreateComponent<TForm>(App.get());
-        Form->SetClientWidth(400);
-        Form->SetClientHeight(300);
-        Memo = CreateComponent<TMemo>(Form);
+        TMemoFormTest::SetUp();
         Memo->SetBounds(0, 0, 400, 300);
         Memo->SetFont(Screen->GetFontFromPointSize("Courier", 10));
         Memo->SetParent(Form);
     }
-    void TearDown() override {
-        App.reset();
-        OwnScreen.reset();
-    }
     QWidget* View() { return Memo->Widget(); }
     QWidget* Viewport() { return static_cast<QAbstractScrollArea*>(View())->viewport(); }
-    void Key(Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier, QString text = {}) {
-        QKeyEvent press(QEvent::KeyPress, key, mods, text);
-        QApplication::sendEvent(View(), &press);
-    }
     void Import(const std::string& chunk, IPT& at) {
         Memo->SetImportExport(chunk.data(), chunk.size());
         Memo->Import(at, chunk.size());
     }
-
-    std::unique_ptr<TScreen> OwnScreen;
-    std::unique_ptr<TApplication> App;
-    TForm* Form = nullptr;
-    TMemo* Memo = nullptr;
 };
 
 TEST_F(MemoTest, DefaultsOfTheClassLibrary) {

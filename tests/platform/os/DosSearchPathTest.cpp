@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <optional>
 #include <sys/stat.h>
 
 namespace {
@@ -14,17 +15,11 @@ namespace {
 class DosSearchPathOrder : public ::testing::Test {
 protected:
     void SetUp() override {
-        FOldCwd = std::filesystem::current_path();
         for (const char* folder : {"cwd", "one", "two", "three"}) {
             mkdir((Dir / folder).c_str(), 0755);
         }
-        std::filesystem::current_path(Dir / "cwd");
-        setenv("QX_TEST_PATH", (Dir / "one" + ":" + Dir / "two/" + "::" + Dir / "three").c_str(),
-               1);
-    }
-    void TearDown() override {
-        std::filesystem::current_path(FOldCwd);
-        unsetenv("QX_TEST_PATH");
+        Cwd.emplace(Dir / "cwd");
+        SearchPath.emplace("QX_TEST_PATH", Dir / "one" + ":" + Dir / "two/" + "::" + Dir / "three");
     }
     std::string Search(ULONG control, const std::string& name) {
         std::string found = "stale";
@@ -34,7 +29,8 @@ protected:
     }
 
     TTempDir Dir;
-    std::filesystem::path FOldCwd;
+    std::optional<TCurrentDirGuard> Cwd;
+    std::optional<TEnvGuard> SearchPath;
 };
 
 constexpr ULONG Flags7 = SEARCH_IGNORENETERRS | SEARCH_CUR_DIRECTORY | SEARCH_ENVIRONMENT;

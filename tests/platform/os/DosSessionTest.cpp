@@ -76,11 +76,11 @@ TEST(DosSession, AMissingProgramGivesACode) {
     pid_t pid = 0;
     EXPECT_EQ(DosStartSession(data, &session, &pid), ERROR_FILE_NOT_FOUND);
     TTempDir dir;
-    std::string path = std::getenv("PATH") != nullptr ? std::getenv("PATH") : "";
-    setenv("PATH", dir.Path().c_str(), 1);
-    data.PgmName = "qx-no-such-program-anywhere";
-    EXPECT_EQ(DosStartSession(data, &session, &pid), ERROR_FILE_NOT_FOUND);
-    setenv("PATH", path.c_str(), 1);
+    {
+        const TEnvGuard path("PATH", dir.Path());
+        data.PgmName = "qx-no-such-program-anywhere";
+        EXPECT_EQ(DosStartSession(data, &session, &pid), ERROR_FILE_NOT_FOUND);
+    }
     data.PgmName = dir / "plain";
     WriteFile(data.PgmName, "touch " + dir / "ran\n");
     chmod(data.PgmName.c_str(), 0644);

@@ -51,8 +51,8 @@ TEST(DosModule, AMissingModuleIsAQuietFailure) {
 
 TEST(UserProfile, StartUpNamesTheProfileInTheConfigFolderOnlyWhenUnset) {
     TTempDir dir;
-    unsetenv("USER_INI");
-    setenv("XDG_CONFIG_HOME", dir.Path().c_str(), 1);
+    const TEnvGuard userIni("USER_INI", std::nullopt);
+    const TEnvGuard configHome("XDG_CONFIG_HOME", dir.Path());
     InitUserProfile();
     ASSERT_NE(std::getenv("USER_INI"), nullptr);
     EXPECT_EQ(std::string(std::getenv("USER_INI")), dir / "qx/user.ini");
@@ -64,17 +64,16 @@ TEST(UserProfile, StartUpNamesTheProfileInTheConfigFolderOnlyWhenUnset) {
 
     unsetenv("USER_INI");
     unsetenv("XDG_CONFIG_HOME");
-    setenv("HOME", dir.Path().c_str(), 1);
+    const TEnvGuard home("HOME", dir.Path());
     InitUserProfile();
     EXPECT_EQ(std::string(std::getenv("USER_INI")), dir / ".config/qx/user.ini");
-    unsetenv("USER_INI");
 }
 
 TEST(UserProfile, ReadsEntriesWithDefaults) {
     TTempDir dir;
     WriteFile(dir / "user.ini", "[WPURLDEFAULTSETTINGS]\nDefaultBrowserExe=/usr/bin/firefox\n"
                                 "DefaultParameters=-new-tab \"x y\"\n");
-    setenv("USER_INI", (dir / "user.ini").c_str(), 1);
+    const TEnvGuard userIni("USER_INI", dir / "user.ini");
     EXPECT_EQ(
         PrfQueryProfileString(HINI_USERPROFILE, "WPURLDEFAULTSETTINGS", "DefaultBrowserExe", ""),
         "/usr/bin/firefox");

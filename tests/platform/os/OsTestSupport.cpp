@@ -1,5 +1,5 @@
-// Shared pieces of the os-layer tests: a temporary folder, whole-file helpers and runs of
-// this test binary as a helper program.
+// Shared pieces of the os-layer tests: a folder's names and runs of this test binary as a
+// helper program.
 #include "OsTestSupport.h"
 
 #include "platform/os/WriteFileSafely.h"
@@ -72,31 +72,6 @@ bool RunHelperIfAsked() {
 [[maybe_unused]] const bool HelperRan = RunHelperIfAsked();
 
 } // namespace
-
-TTempDir::TTempDir() {
-    std::string pattern = std::filesystem::temp_directory_path().string() + "/qx-os-XXXXXX";
-    FPath = mkdtemp(pattern.data());
-}
-
-TTempDir::~TTempDir() {
-    std::error_code ignored;
-    std::filesystem::remove_all(FPath, ignored);
-}
-
-std::string ReadFile(const std::string& name) {
-    std::ifstream in(name, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
-
-void WriteFile(const std::string& name, const std::string& text) {
-    std::ofstream out(name, std::ios::binary | std::ios::trunc);
-    out << text;
-}
-
-bool Exists(const std::string& name) {
-    std::error_code ignored;
-    return std::filesystem::exists(std::filesystem::symlink_status(name, ignored));
-}
 
 std::vector<std::string> Entries(const std::string& dir) {
     std::vector<std::string> names;

@@ -1,27 +1,12 @@
-// Shared pieces of the os-layer tests: a temporary folder, whole-file helpers and runs of
+// Shared pieces of the os-layer tests: the common test helpers, a folder's names and runs of
 // this test binary as a helper program.
 #pragma once
+
+#include "tests/TestSupport.h"
 
 #include <string>
 #include <vector>
 
-// A fresh folder under the system's temporary folder, removed with everything in it.
-class TTempDir {
-public:
-    TTempDir();
-    ~TTempDir();
-    TTempDir(const TTempDir&) = delete;
-    TTempDir& operator=(const TTempDir&) = delete;
-    const std::string& Path() const { return FPath; }
-    std::string operator/(const std::string& name) const { return FPath + "/" + name; }
-
-private:
-    std::string FPath;
-};
-
-std::string ReadFile(const std::string& name);
-void WriteFile(const std::string& name, const std::string& text);
-bool Exists(const std::string& name);
 // The names in a folder, sorted.
 std::vector<std::string> Entries(const std::string& dir);
 

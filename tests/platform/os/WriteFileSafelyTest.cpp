@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
+#include <optional>
 #include <sys/file.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
@@ -86,9 +87,8 @@ protected:
     void SetUp() override {
         IgnoreFileSizeSignal();
         mkdir(State.c_str(), 0700);
-        setenv("XDG_STATE_HOME", State.c_str(), 1);
+        StateHome.emplace("XDG_STATE_HOME", State);
     }
-    void TearDown() override { unsetenv("XDG_STATE_HOME"); }
 
     // The backups left in the state folder.
     std::vector<std::string> StateBackups() {
@@ -100,6 +100,7 @@ protected:
     std::string Work = Dir / "work";
     std::string State = Dir / "state";
     std::string Target = Dir / "work/file.txt";
+    std::optional<TEnvGuard> StateHome;
 };
 
 // One way of saving: how the files look before, and which names must remain after.

@@ -1,0 +1,57 @@
+// Timing helpers shared by the benchmarks, and the floor every figure is set against.
+#include "BenchSupport.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+
+double Seconds(TClock::time_point from) {
+    return std::chrono::duration<double>(TClock::now() - from).count();
+}
+
+double Best(int runs, const std::function<void()>& work) {
+    double best = 1e30;
+    for (int i = 0; i < runs; ++i) {
+        auto t = TClock::now();
+        work();
+        best = std::min(best, Seconds(t));
+    }
+    return best;
+}
+
+double Median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+std::size_t Floor(const std::string& path) {
+    int fd = open(path.c_str(), O_RDONLY);
+    off_t size = lseek(fd, 0, SEEK_END);
+    lseek(fd, 0, SEEK_SET);
+    char* data = static_cast<char*>(std::malloc(static_cast<std::size_t>(size)));
+    std::size_t done = 0;
+    while (done < static_cast<std::size_t>(size)) {
+        ssize_t n = read(fd, data + done, static_cast<std::size_t>(size) - done);
+        if (n <= 0) {
+            break;
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    close(fd);
+    std::vector<std::uint64_t> starts{0};
+    const char* end = data + done;
+    for (const char* p = data; p < end;) {
+        const char* lf = static_cast<const char*>(std::memchr(p, '\n', end - p));
+        if (!lf) {
+            break;
+        }
+        p = lf + 1;
+        starts.push_back(static_cast<std::uint64_t>(p - data));
+    }
+    std::free(data);
+    return starts.size();
+}

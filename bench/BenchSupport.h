@@ -1,0 +1,19 @@
+// Timing helpers shared by the benchmarks, and the floor every figure is set against.
+#pragma once
+
+#include <chrono>
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <vector>
+
+using TClock = std::chrono::steady_clock;
+
+// The seconds since from.
+double Seconds(TClock::time_point from);
+// The shortest of runs timings of work.
+double Best(int runs, const std::function<void()>& work);
+double Median(std::vector<double> v);
+// The floor: read the file into a fresh buffer and index its lines with memchr; returns the
+// number of line starts.
+std::size_t Floor(const std::string& path);
