@@ -27,7 +27,8 @@ void TButton::SetupComponent() {
 
 QWidget* TButton::CreateWidget(QWidget* ParentWidget) {
     auto* Button = new QPushButton(ParentWidget);
-    Button->setAutoDefault(false);
+    // Enter presses the button that has the focus; elsewhere the form's default button.
+    Button->setAutoDefault(true);
     Button->setDefault(FDefault);
     QObject::connect(Button, &QPushButton::clicked, Button,
                      [this] { CallGuarded([this] { Click(); }); });
