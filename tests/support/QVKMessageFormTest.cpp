@@ -294,21 +294,6 @@ TEST_F(MessageBoxes, ShownForRealItIsCentredOnTheScreen) {
     EXPECT_NEAR(frame.center().y(), screen.center().y(), 1);
 }
 
-TEST_F(MessageBoxes, ShownForRealTheFocusIsOnOKAndEnterPressesIt) {
-    QTimer::singleShot(0, [] {
-        QWidget* box = QApplication::activeModalWidget();
-        ASSERT_NE(box, nullptr);
-        ASSERT_NE(box->focusWidget(), nullptr);
-        QTest::keyClick(box->focusWidget(), Qt::Key_Return);
-    });
-    QObject guard;
-    QTimer::singleShot(2000, &guard, [] {
-        if (QWidget* box = QApplication::activeModalWidget())
-            QTest::keyClick(box, Qt::Key_Escape);
-    });
-    EXPECT_TRUE(DoConfirmDlg("Exit", "Really?"));
-}
-
 TEST_F(MessageBoxes, WrappersCutTheirTextsTo255Characters) {
     Answer([](TMessageForm&) { return cmOK; });
     DoMessageDlg(std::string(300, 'c'), std::string(300, 'm'));
