@@ -27,8 +27,7 @@ void TButton::SetupComponent() {
 
 QWidget* TButton::CreateWidget(QWidget* ParentWidget) {
     auto* Button = new QPushButton(ParentWidget);
-    // Enter presses the button that has the focus; elsewhere the form's default button.
-    Button->setAutoDefault(true);
+    Button->setAutoDefault(false);
     Button->setDefault(FDefault);
     QObject::connect(Button, &QPushButton::clicked, Button,
                      [this] { CallGuarded([this] { Click(); }); });

@@ -238,23 +238,6 @@ TEST_F(MessageBoxes, EscPressesOKWhenThereIsNoCancel) {
     EXPECT_EQ(DoQVKDialog("Note", "Done.", nullptr, false, mitInfo, false, false, nullptr), cmOK);
 }
 
-TEST_F(MessageBoxes, EnterPressesTheButtonThatHasTheFocus) {
-    const auto ask = [] {
-        return DoQVKDialog("Save", "Save changes?", nullptr, true, mitWarning, false, true,
-                           nullptr);
-    };
-    const auto enterOn = [](TButton* TMessageForm::*Button) {
-        return [Button](TMessageForm& form) {
-            QTest::keyClick((form.*Button)->Widget(), Qt::Key_Return);
-            return cmNull;
-        };
-    };
-    Answer(enterOn(&TMessageForm::OKButton));
-    EXPECT_EQ(ask(), cmYes);
-    Answer(enterOn(&TMessageForm::CancelButton));
-    EXPECT_EQ(ask(), cmNo);
-}
-
 TEST_F(MessageBoxes, OneLineTakesTheIconsHeight) {
     Answer([](TMessageForm&) { return cmOK; });
     DoMessageDlg("Note", "x");
