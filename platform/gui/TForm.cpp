@@ -394,7 +394,6 @@ void TForm::SetRestoreBounds(int X, int Y, int W, int H) {
 
 QWidget* TForm::CreateWidget(QWidget* /*ParentWidget*/) {
     FWindow = new TFormWindow(this);
-    FNewWindow = true;
     FClient = new TControlWidget(this, FWindow);
     ForwardEventsFrom(FClient);
     if (FMenu != nullptr) {
@@ -446,11 +445,10 @@ void TForm::PlaceOnScreen() {
 
 void TForm::ShowWindow() {
     const std::shared_ptr<bool> alive = AliveFlag();
+    const bool made = !HandleAllocated();
     HandleNeeded();
     if (!*alive || FWindow == nullptr)
         return;
-    const bool made = FNewWindow;
-    FNewWindow = false;
     if (made)
         PlaceOnScreen();
     if (FWindow->isVisible()) {

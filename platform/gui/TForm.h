@@ -139,8 +139,6 @@ private:
     int FClientHeight = 0;
     bool FFrameSized = false;
     bool FPlacing = false;
-    // The window was made and has not been shown yet: its first showing places it.
-    bool FNewWindow = false;
     TFormBorderStyle FBorderStyle = bsSizeable;
     TBorderIcons FBorderIcons{biSystemMenu, biMinimize, biMaximize};
     TPosition FPosition = poDesigned;

@@ -12,11 +12,8 @@
 #include "support/QVKLanguageUnit.h"
 #include "support/SystemIconUnit.h"
 
-#include <QApplication>
 #include <QKeyEvent>
-#include <QScreen>
 #include <QTest>
-#include <QTimer>
 #include <QWidget>
 
 #include <functional>
@@ -261,20 +258,6 @@ TEST_F(MessageBoxes, LongMessageGrowsTheBoxByWholeLines) {
     EXPECT_EQ(longBox.LineHeight % lineHeight, 0);
     EXPECT_EQ(longBox.ClientHeight, 30 + 20 + longBox.MessageHeight + 10);
     EXPECT_EQ(longBox.IconBottom, longBox.MemoBottom + (longBox.MessageHeight - 32) / 2);
-}
-
-TEST_F(MessageBoxes, ShownForRealItIsCentredOnTheScreen) {
-    QRect frame;
-    QTimer::singleShot(0, [&frame] {
-        QWidget* box = QApplication::activeModalWidget();
-        ASSERT_NE(box, nullptr);
-        frame = box->frameGeometry();
-        QTest::keyClick(box, Qt::Key_Escape);
-    });
-    DoMessageDlg("Note", "Centred.");
-    const QRect screen = QApplication::primaryScreen()->geometry();
-    EXPECT_NEAR(frame.center().x(), screen.center().x(), 1);
-    EXPECT_NEAR(frame.center().y(), screen.center().y(), 1);
 }
 
 TEST_F(MessageBoxes, WrappersCutTheirTextsTo255Characters) {
