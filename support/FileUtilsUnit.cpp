@@ -4,5 +4,9 @@
 #include "support/StringUtilsUnit.h"
 
 std::string RemoveRightDirectorySeparator(const std::string& aDirectory) {
-    return StrTrimRightChars(aDirectory, TCharSet("/"));
+    const std::string trimmed = StrTrimRightChars(aDirectory, TCharSet("/"));
+    // A name made only of slashes is the root, not an empty name.
+    if (trimmed.empty() && !aDirectory.empty())
+        return "/";
+    return trimmed;
 }

@@ -7,6 +7,6 @@
 
 #include <string>
 
-// aDirectory without its trailing "/"s; a name of one character comes back unchanged, so
-// "/" stays.
+// aDirectory without its trailing "/"s; a name of one character comes back unchanged, and
+// a name made only of "/"s gives "/".
 std::string RemoveRightDirectorySeparator(const std::string& aDirectory);

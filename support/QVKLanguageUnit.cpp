@@ -183,10 +183,12 @@ bool TLanguageFile::LookUp(const std::string& Name, const std::string& Default,
 
 void TLanguageFile::MakeBackup() const {
     const std::string backup = ChangeFileExt(FFilename, ".bak");
-    // A file named like its own backup would be deleted before it is written again.
-    if (backup == FFilename)
-        return;
     std::error_code ec;
+    // A file named like its own backup, or reached through a link to it, would be deleted
+    // before it is written again; a backup that is itself a link can go.
+    if (backup == FFilename || (!std::filesystem::is_symlink(backup, ec) &&
+                                std::filesystem::equivalent(backup, FFilename, ec)))
+        return;
     if (EntryExists(backup) &&
         (std::filesystem::is_directory(backup, ec) || !std::filesystem::remove(backup, ec)))
         throw Exception("Unable to delete backup language file: " + backup);

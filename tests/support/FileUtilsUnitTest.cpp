@@ -9,8 +9,8 @@ namespace {
 
 TEST(RemoveRightDirectorySeparator, StripsTrailingSlashesButLeavesTheRoot) {
     const std::vector<std::pair<std::string, std::string>> cases = {
-        {"/", "/"},         {"", ""},         {"a", "a"},      {"/usr/", "/usr"},
-        {"/usr//", "/usr"}, {"/usr", "/usr"}, {"a/b/", "a/b"},
+        {"/", "/"},       {"", ""},        {"a", "a"},  {"/usr/", "/usr"}, {"/usr//", "/usr"},
+        {"/usr", "/usr"}, {"a/b/", "a/b"}, {"//", "/"}, {"///", "/"},
     };
     for (const auto& [dir, expected] : cases)
         EXPECT_EQ(RemoveRightDirectorySeparator(dir), expected) << dir;

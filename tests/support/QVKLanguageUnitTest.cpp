@@ -203,6 +203,29 @@ TEST(TLanguageFile, FileNamedLikeItsBackupIsKept) {
     EXPECT_EQ(ReadFile(name), "Key \"t\" " + Crlf);
 }
 
+TEST(TLanguageFile, FileThatIsALinkToItsBackupIsNotDeleted) {
+    TTempDir dir;
+    const std::string backup = dir / "test.bak";
+    const std::string name = dir / "test.lng";
+    WriteFile(backup, "Key \"t\"\r\n");
+    fs::create_symlink("test.bak", name);
+    TLanguageFile file(name);
+    file.StartUpdate();
+    file.GetString("Key", "");
+    file.EndUpdate();
+    EXPECT_EQ(ReadFile(name), "Key \"t\" " + Crlf);
+    EXPECT_TRUE(fs::is_symlink(name));
+}
+
+TEST(TLanguageFile, BackupThatIsALinkToTheFileIsReplacedByACopy) {
+    TLoaded loaded("Key \"current\"\r\n");
+    const std::string backup = loaded.Dir / "test.bak";
+    fs::create_symlink("test.lng", backup);
+    WriteBack(loaded, [](TLanguageFile& file) { file.GetString("Other", "o"); });
+    EXPECT_FALSE(fs::is_symlink(backup));
+    EXPECT_EQ(ReadFile(backup), "Key \"current\"\r\n");
+}
+
 TEST(TLanguageFile, OverlongLineIsCutAndReadsBackShortened) {
     TTempDir dir;
     TLanguageFile file(dir / "long.lng");
