@@ -9,4 +9,4 @@ scripts/check-layers.sh
 cmake -S . -B build -G Ninja -DQX_WERROR=ON >/dev/null
 cmake --build build
 export QT_QPA_PLATFORM=offscreen
-ctest --test-dir build --output-on-failure -j "$(nproc)"
+ctest --test-dir build --output-on-failure --no-tests=error -j "$(nproc)"

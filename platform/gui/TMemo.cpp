@@ -66,11 +66,12 @@ const TClass& TMemo::ClassInfo() {
     return info;
 }
 
-TMemo::TMemo(TComponent* AOwner) : TControl(AOwner), FDoc(std::make_unique<TMemoDocument>()) {
+TMemo::TMemo(TComponent* AOwner) : TControl(AOwner), FDoc(std::make_shared<TMemoDocument>()) {
     FDoc->OnChange = [this]() { TextChanged(); };
 }
 
 TMemo::~TMemo() {
+    FDoc->OnChange = nullptr;
     if (FView != nullptr) {
         FView->Detach();
         FView = nullptr;
@@ -90,6 +91,7 @@ void TMemo::SetupComponent() {
 
 QWidget* TMemo::CreateWidget(QWidget* ParentWidget) {
     FView = new TMemoView(*FDoc, ParentWidget);
+    FView->KeepDocument(FDoc);
     FView->OnKey = [this](TKeyCode code, const QString& text) {
         return KeyPressed(code, text.toStdString());
     };
@@ -246,7 +248,10 @@ void TMemo::WMChar(TKeyCode& KeyCode) {
     if (!*alive || FView == nullptr) {
         return;
     }
-    FKeyUsed = FView->HandleScanned(FKeyOriginal, KeyCode, QString::fromStdString(FKeyText));
+    const bool used = FView->HandleScanned(FKeyOriginal, KeyCode, QString::fromStdString(FKeyText));
+    if (*alive) {
+        FKeyUsed = used;
+    }
 }
 
 void TMemo::TextChanged() {

@@ -105,7 +105,9 @@ private:
     void UpdateWrapWidth();
     void TextChanged();
 
-    std::unique_ptr<TMemoDocument> FDoc;
+    // Shared with the view: a handler may free the control while the view is still inside
+    // its key handling, and the view goes only after that event.
+    std::shared_ptr<TMemoDocument> FDoc;
     TMemoView* FView = nullptr;
     TStringList FLines;
     bool FWordWrap = true;

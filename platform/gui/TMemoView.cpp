@@ -14,6 +14,8 @@
 #include <QScrollBar>
 #include <QTimer>
 #include <algorithm>
+#include <cassert>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -99,6 +101,11 @@ void TMemoView::Detach() {
     FDetached = true;
     FDoc.OnTextChange = nullptr;
     FDoc.OnSelChange = nullptr;
+}
+
+void TMemoView::KeepDocument(std::shared_ptr<TMemoDocument> Document) {
+    assert(Document.get() == &FDoc);
+    FKeptDoc = std::move(Document);
 }
 
 void TMemoView::SetColors(const QColor& Text, const QColor& Background) {
@@ -768,6 +775,10 @@ bool TMemoView::HandleScanned(TKeyCode Original, TKeyCode Code, const QString& T
 }
 
 void TMemoView::keyPressEvent(QKeyEvent* Event) {
+    if (FDetached) {
+        Event->ignore();
+        return;
+    }
     const TKeyCode original = KeyCodeFromQt(Event->keyCombination());
     bool used;
     if (original == 0) {
@@ -843,14 +854,14 @@ void TMemoView::wheelEvent(QWheelEvent* Event) {
 }
 
 void TMemoView::contextMenuEvent(QContextMenuEvent* Event) {
-    if (OnPopup) {
+    if (OnPopup && !FDetached) {
         OnPopup(Event->globalPos());
         Event->accept();
     }
 }
 
 void TMemoView::inputMethodEvent(QInputMethodEvent* Event) {
-    if (!Event->commitString().isEmpty()) {
+    if (!Event->commitString().isEmpty() && !FDetached) {
         TypeText(Event->commitString());
     }
     Event->accept();

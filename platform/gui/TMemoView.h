@@ -7,6 +7,7 @@
 #include <QAbstractScrollArea>
 #include <QColor>
 #include <functional>
+#include <memory>
 
 // Scrolls by logical line and display row, so nothing beyond the visible lines is laid out
 // or measured. Keys are handled by their class library key code, which a scan handler in
@@ -19,6 +20,8 @@ public:
     ~TMemoView() override;
     // Lets go of the document, which may go before this widget does.
     void Detach();
+    // Keeps the shown document (shared with its control) for as long as this widget lives.
+    void KeepDocument(std::shared_ptr<TMemoDocument> Document);
 
     void SetColors(const QColor& Text, const QColor& Background);
     void SetWantTabs(bool Value) { FWantTabs = Value; }
@@ -95,6 +98,7 @@ private:
     bool Overwrite() const;
 
     TMemoDocument& FDoc;
+    std::shared_ptr<TMemoDocument> FKeptDoc;
     QColor FText;
     QColor FBackground;
     bool FWantTabs = false;

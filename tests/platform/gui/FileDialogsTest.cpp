@@ -4,6 +4,8 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <fstream>
@@ -12,7 +14,24 @@
 
 namespace {
 
-TEST(FileDialogsTest, HookAnswersAndMaySetTheFileName) {
+// The desktop's dialog keeps its history in the user's settings: here in a temporary folder.
+class FileDialogsTest : public testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        Settings = new QTemporaryDir;
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, Settings->path());
+    }
+    static void TearDownTestSuite() {
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                           QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
+        delete Settings;
+        Settings = nullptr;
+    }
+
+    static inline QTemporaryDir* Settings = nullptr;
+};
+
+TEST_F(FileDialogsTest, HookAnswersAndMaySetTheFileName) {
     TSystemOpenDialog dialog(nullptr);
     TComponent* asked = nullptr;
     TModalHook old = SetModalHook([&](TComponent* Modal) {
@@ -28,7 +47,7 @@ TEST(FileDialogsTest, HookAnswersAndMaySetTheFileName) {
     SetModalHook(old);
 }
 
-TEST(FileDialogsTest, RealDialogStartsInTheDirectoryWithTheFiltersAndGivesTheChoice) {
+TEST_F(FileDialogsTest, RealDialogStartsInTheDirectoryWithTheFiltersAndGivesTheChoice) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const std::string path = dir.path().toStdString();
@@ -63,7 +82,7 @@ TEST(FileDialogsTest, RealDialogStartsInTheDirectoryWithTheFiltersAndGivesTheCho
     EXPECT_EQ(dialog.FilterIndex(), 1);
 }
 
-TEST(FileDialogsTest, CancelledRealDialogKeepsTheFileName) {
+TEST_F(FileDialogsTest, CancelledRealDialogKeepsTheFileName) {
     TSystemSaveDialog dialog(nullptr);
     dialog.SetFileName("/tmp/untouched.txt");
     QTimer::singleShot(0, []() {
