@@ -3,15 +3,24 @@
 
 #include <QAction>
 #include <QMenuBar>
+#include <QPointer>
+
+struct TMainMenu::TBarRef {
+    QPointer<QMenuBar> Bar;
+};
 
 const TClass& TMainMenu::ClassInfo() {
     static const TClass Info = TClassBuilder<TMainMenu>("TMainMenu", &TMenu::ClassInfo()).Build();
     return Info;
 }
 
+TMainMenu::TMainMenu(TComponent* AOwner) : TMenu(AOwner), FBar(std::make_unique<TBarRef>()) {}
+
+TMainMenu::~TMainMenu() = default;
+
 QMenuBar* TMainMenu::CreateMenuBar() {
     auto* Bar = new QMenuBar();
-    FBar = Bar;
+    FBar->Bar = Bar;
     Fill(*Bar);
     return Bar;
 }
@@ -24,6 +33,6 @@ void TMainMenu::Fill(QMenuBar& Bar) const {
 }
 
 void TMainMenu::ItemsChanged() {
-    if (FBar)
-        Fill(*FBar);
+    if (FBar->Bar)
+        Fill(*FBar->Bar);
 }

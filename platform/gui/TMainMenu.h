@@ -4,7 +4,7 @@
 #include "platform/gui/TForm.h"
 #include "platform/gui/TMenu.h"
 
-#include <QPointer>
+#include <memory>
 
 class QMenuBar;
 
@@ -13,7 +13,8 @@ class QMenuBar;
 class TMainMenu : public TMenu, public TFormMenuBar {
 public:
     QX_CLASS_INFO
-    explicit TMainMenu(TComponent* AOwner) : TMenu(AOwner) {}
+    explicit TMainMenu(TComponent* AOwner);
+    ~TMainMenu() override;
 
     QMenuBar* CreateMenuBar() override;
 
@@ -23,5 +24,7 @@ protected:
 private:
     void Fill(QMenuBar& Bar) const;
 
-    QPointer<QMenuBar> FBar;
+    // The bar last made, held so that Qt freeing it is noticed.
+    struct TBarRef;
+    std::unique_ptr<TBarRef> FBar;
 };

@@ -13,8 +13,8 @@
 #include "support/ControlsUtility.h"
 #include "support/QVKLanguageUnit.h"
 #include "support/QVKMessageForm.h"
+#include "tests/platform/gui/GuiTestDriver.h"
 
-#include <QTest>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -68,7 +68,7 @@ protected:
     void EnterAndPressOK(const std::string& Minutes, const std::string& Changes) {
         Form->MinutesEdit->SetText(Minutes);
         Form->ChangesEdit->SetText(Changes);
-        QTest::mouseClick(Form->OKButton->Widget(), Qt::LeftButton);
+        ClickControl(Form->OKButton);
     }
 
     std::unique_ptr<TScreen> TheScreen;
@@ -100,15 +100,15 @@ TEST_F(AutosaveFormTest, ShowingTicksTheModeAndFillsTheNumbers) {
 
 TEST_F(AutosaveFormTest, ModeButtonsChooseTheModeAlone) {
     Show(asNone, 10, 100, [&] {
-        QTest::mouseClick(Form->ChangesAutosaveRadioButton->Widget(), Qt::LeftButton);
+        ClickControl(Form->ChangesAutosaveRadioButton);
         EXPECT_EQ(Form->FAutoSaveType, asChanges);
         EXPECT_FALSE(Form->NoAutoSaveRadioButton->Checked());
         EXPECT_TRUE(Form->ChangesAutosaveRadioButton->Checked());
-        QTest::mouseClick(Form->TimedAutosaveRadioButton->Widget(), Qt::LeftButton);
+        ClickControl(Form->TimedAutosaveRadioButton);
         EXPECT_EQ(Form->FAutoSaveType, asTimed);
         EXPECT_TRUE(Form->TimedAutosaveRadioButton->Checked());
         EXPECT_FALSE(Form->ChangesAutosaveRadioButton->Checked());
-        QTest::mouseClick(Form->NoAutoSaveRadioButton->Widget(), Qt::LeftButton);
+        ClickControl(Form->NoAutoSaveRadioButton);
         EXPECT_EQ(Form->FAutoSaveType, asNone);
         EXPECT_TRUE(Form->NoAutoSaveRadioButton->Checked());
         EXPECT_FALSE(Form->TimedAutosaveRadioButton->Checked());
@@ -203,10 +203,10 @@ TEST_F(AutosaveFormTest, HelpShowsItsPanelAndCancelCloses) {
     std::vector<int> panels;
     App->OnHelp = [&](TObject*, int Panel) { panels.push_back(Panel); };
     const TCommand result = Show(asTimed, 10, 100, [&] {
-        QTest::mouseClick(Form->HelpButton->Widget(), Qt::LeftButton);
+        ClickControl(Form->HelpButton);
         EXPECT_EQ(Form->ModalResult(), cmNull) << "help keeps the dialog open";
         EnterAndPressOK("0", "100");
-        QTest::mouseClick(Form->CancelButton->Widget(), Qt::LeftButton);
+        ClickControl(Form->CancelButton);
     });
     EXPECT_EQ(result, cmCancel);
     EXPECT_EQ(panels, std::vector<int>{4});

@@ -12,11 +12,9 @@
 #include "platform/gui/TLabel.h"
 #include "platform/gui/TTabbedNotebook.h"
 #include "platform/os/TAsciiIniFile.h"
+#include "tests/platform/gui/GuiTestDriver.h"
 
-#include <QCursor>
-#include <QImage>
-#include <QPixmap>
-
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -290,13 +288,14 @@ TEST_F(Utility, DefaultFontHonoursTheOverride) {
 TEST_F(Utility, LinkCursorIsAHandWithItsHotSpotAtTheFingertip) {
     const int number = GetLinkCursor();
     ASSERT_GE(number, 1);
-    const QCursor cursor = TheScreen->QtCursor(number);
-    const QImage image = cursor.pixmap().toImage();
-    ASSERT_EQ(image.size(), QSize(32, 32));
-    EXPECT_EQ(cursor.hotSpot(), QPoint(4, 31 - 30));
-    EXPECT_EQ(qAlpha(image.pixel(4, 1)), 255);
-    EXPECT_EQ(qAlpha(image.pixel(31, 0)), 0);
-    EXPECT_EQ(qAlpha(image.pixel(10, 20)), 255);
+    const TCursorImage cursor = CursorImageOf(number);
+    const TPixelImage& image = cursor.Image;
+    ASSERT_EQ(image.Size(), (TSize{32, 32}));
+    EXPECT_EQ(cursor.HotX, 4);
+    EXPECT_EQ(cursor.HotY, 31 - 30);
+    EXPECT_EQ(image.Pixel(4, 1).Alpha, 255);
+    EXPECT_EQ(image.Pixel(31, 0).Alpha, 0);
+    EXPECT_EQ(image.Pixel(10, 20).Alpha, 255);
 }
 
 } // namespace

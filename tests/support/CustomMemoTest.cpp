@@ -8,9 +8,6 @@
 #include "platform/gui/TScreen.h"
 #include "tests/platform/gui/MemoTestSupport.h"
 
-#include <QApplication>
-#include <QKeyEvent>
-#include <QWidget>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
@@ -37,10 +34,10 @@ protected:
 
 TEST_F(CustomMemoTest, CtrlPageDownMovesToTheEndAndCtrlPageUpToTheStart) {
     Memo->SetSel(20, 20);
-    Key(Qt::Key_PageDown, Qt::ControlModifier);
+    Key(kbVK | kbCtrl | VK_PAGEDOWN);
     EXPECT_EQ(Memo->QuerySel(MLFQS_CURSORSEL), Memo->QueryTextLength());
     EXPECT_EQ(Memo->QuerySel(MLFQS_ANCHORSEL), Memo->QueryTextLength());
-    Key(Qt::Key_PageUp, Qt::ControlModifier);
+    Key(kbVK | kbCtrl | VK_PAGEUP);
     EXPECT_EQ(Memo->QuerySel(MLFQS_CURSORSEL), 0);
     EXPECT_EQ(Memo->QuerySel(MLFQS_ANCHORSEL), 0);
 }
@@ -48,27 +45,27 @@ TEST_F(CustomMemoTest, CtrlPageDownMovesToTheEndAndCtrlPageUpToTheStart) {
 TEST_F(CustomMemoTest, ScanSeesTheKeyAsHomeOrEnd) {
     TKeyCode seen = 0;
     Memo->OnScan = [&](TObject*, TKeyCode& code) { seen = code; };
-    Key(Qt::Key_PageUp, Qt::ControlModifier);
+    Key(kbVK | kbCtrl | VK_PAGEUP);
     EXPECT_EQ(seen, kbVK | kbCtrl | VK_HOME);
 }
 
 TEST_F(CustomMemoTest, CtrlShiftPageUpSelectsFromTheAnchorToTheStart) {
     Memo->SetSel(30, 40);
-    Key(Qt::Key_PageUp, Qt::ControlModifier | Qt::ShiftModifier);
+    Key(kbVK | kbCtrl | kbShift | VK_PAGEUP);
     EXPECT_EQ(Memo->QuerySel(MLFQS_ANCHORSEL), 30);
     EXPECT_EQ(Memo->QuerySel(MLFQS_CURSORSEL), 0);
-    Key(Qt::Key_PageDown, Qt::ControlModifier | Qt::ShiftModifier);
+    Key(kbVK | kbCtrl | kbShift | VK_PAGEDOWN);
     EXPECT_EQ(Memo->QuerySel(MLFQS_ANCHORSEL), 30);
     EXPECT_EQ(Memo->QuerySel(MLFQS_CURSORSEL), Memo->QueryTextLength());
 }
 
 TEST_F(CustomMemoTest, ShiftPageDownExtendsByAPageFromTheAnchor) {
     Memo->SetSel(2, 8);
-    Key(Qt::Key_PageDown, Qt::ShiftModifier);
+    Key(kbVK | kbShift | VK_PAGEDOWN);
     IPT cursor = Memo->QuerySel(MLFQS_CURSORSEL);
     EXPECT_EQ(Memo->QuerySel(MLFQS_ANCHORSEL), 2);
     EXPECT_EQ(Memo->LineFromChar(cursor), 1 + 9) << "a page is the visible lines less one";
-    Key(Qt::Key_PageUp, Qt::ShiftModifier);
+    Key(kbVK | kbShift | VK_PAGEUP);
     EXPECT_EQ(Memo->QuerySel(MLFQS_ANCHORSEL), 2);
     EXPECT_EQ(Memo->LineFromChar(Memo->QuerySel(MLFQS_CURSORSEL)), 1);
 }

@@ -11,10 +11,7 @@
 #include "support/QVKDialogs.h"
 #include "support/QVKLanguageUnit.h"
 #include "support/SystemIconUnit.h"
-
-#include <QKeyEvent>
-#include <QTest>
-#include <QWidget>
+#include "tests/platform/gui/GuiTestDriver.h"
 
 #include <functional>
 #include <string>
@@ -191,12 +188,12 @@ TEST_F(MessageBoxes, ConfirmationIsTrueOnlyForOK) {
         {"Cancel button", [](TMessageForm& form) { return Press(form.CancelButton); }},
         {"Esc",
          [](TMessageForm& form) {
-             QTest::keyClick(form.Widget(), Qt::Key_Escape);
+             PressKey(&form, kbVK | VK_ESC);
              return cmNull;
          }},
         {"frame closed",
          [](TMessageForm& form) {
-             form.Widget()->close();
+             CloseWindow(&form);
              return cmNull;
          }},
     };
@@ -221,7 +218,7 @@ TEST_F(MessageBoxes, YesAndNoHaveTheirCaptionsAndResults) {
     EXPECT_EQ(ask(), cmNo);
 
     Answer([](TMessageForm& form) {
-        form.Widget()->close();
+        CloseWindow(&form);
         return cmNull;
     });
     EXPECT_EQ(ask(), cmCancel);
@@ -229,20 +226,20 @@ TEST_F(MessageBoxes, YesAndNoHaveTheirCaptionsAndResults) {
 
 TEST_F(MessageBoxes, EscPressesOKWhenThereIsNoCancel) {
     Answer([](TMessageForm& form) {
-        QTest::keyClick(form.Widget(), Qt::Key_Escape);
+        PressKey(&form, kbVK | VK_ESC);
         return cmNull;
     });
     EXPECT_EQ(DoQVKDialog("Note", "Done.", nullptr, false, mitInfo, false, false, nullptr), cmOK);
 }
 
 TEST_F(MessageBoxes, EnterPressesTheFocusedOKButton) {
-    QWidget* focused = nullptr;
-    QWidget* ok = nullptr;
+    TControl* focused = nullptr;
+    TControl* ok = nullptr;
     Answer([&](TMessageForm& form) {
-        focused = form.Widget()->focusWidget();
-        ok = form.OKButton->Widget();
+        focused = FocusedControl(&form);
+        ok = form.OKButton;
         if (focused != nullptr)
-            QTest::keyClick(focused, Qt::Key_Return);
+            PressKeyAtFocus(&form, kbVK | VK_NEWLINE);
         return cmNull;
     });
     EXPECT_EQ(DoQVKDialog("Replace", "Sure?", nullptr, true, mitQuestion, false, false, nullptr),

@@ -6,8 +6,7 @@
 #include "platform/core/ClassRegistry.h"
 #include "platform/gui/TBitmap.h"
 #include "platform/gui/TForm.h"
-
-#include <QImage>
+#include "tests/platform/gui/GuiTestDriver.h"
 
 namespace {
 
@@ -50,17 +49,17 @@ TEST_F(SystemIcon, NamesTheSystemPointers) {
 TEST_F(SystemIcon, DrawsThePointerOverItsColour) {
     Icon->SetID(siIconError);
     Form->Show();
-    const QImage& image = Icon->BackingImage();
-    const QImage pointer = TheScreen->SysPointer(SPTR_ICONERROR)->Image();
+    const TPixelImage image = BackingImageOf(Icon);
+    const TPixelImage pointer = ImageOf(*TheScreen->SysPointer(SPTR_ICONERROR));
     bool drawn = false;
     bool background = false;
-    for (int y = 0; y < pointer.height(); ++y) {
-        for (int x = 0; x < pointer.width(); ++x) {
-            const QRgb source = pointer.pixel(x, y);
-            const QRgb shown = image.pixel(x, y);
-            if (qAlpha(source) == 255 && (shown & 0xFFFFFF) == (source & 0xFFFFFF))
+    for (int y = 0; y < pointer.Height(); ++y) {
+        for (int x = 0; x < pointer.Width(); ++x) {
+            const TPixel source = pointer.Pixel(x, y);
+            const TPixel shown = image.Pixel(x, y);
+            if (source.Alpha == 255 && shown.Color == source.Color)
                 drawn = true;
-            if (qAlpha(source) == 0 && (shown & 0xFFFFFF) == 0x00FF00)
+            if (source.Alpha == 0 && shown.Color == 0x00FF00)
                 background = true;
         }
     }

@@ -4,10 +4,8 @@
 #include "platform/gui/TApplication.h"
 #include "platform/gui/TForm.h"
 #include "platform/gui/TScreen.h"
+#include "tests/platform/gui/GuiTestDriver.h"
 
-#include <QApplication>
-#include <QKeyEvent>
-#include <QString>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -31,10 +29,8 @@ protected:
         App.reset();
         OwnScreen.reset();
     }
-    void Key(Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier, QString text = {}) {
-        QKeyEvent press(QEvent::KeyPress, key, mods, text);
-        QApplication::sendEvent(Memo->Widget(), &press);
-    }
+    // A key code with its kbCtrl / kbShift / kbAlt flags, pressed at the control.
+    void Key(TKeyCode Code) { PressKey(Memo, Code); }
 
     std::unique_ptr<TScreen> OwnScreen;
     std::unique_ptr<TApplication> App;

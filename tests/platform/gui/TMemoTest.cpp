@@ -14,6 +14,7 @@
 #include "tests/platform/gui/MemoTestSupport.h"
 
 #include <QAbstractScrollArea>
+#include <QApplication>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMenu>
@@ -56,6 +57,11 @@ protected:
         Memo->SetBounds(0, 0, 400, 300);
         Memo->SetFont(Screen->GetFontFromPointSize("Courier", 10));
         Memo->SetParent(Form);
+    }
+    // A Qt key event with the text it types, sent straight to the control.
+    void Key(Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier, QString text = {}) {
+        QKeyEvent press(QEvent::KeyPress, key, mods, text);
+        QApplication::sendEvent(Memo->Widget(), &press);
     }
     QWidget* View() { return Memo->Widget(); }
     QWidget* Viewport() { return static_cast<QAbstractScrollArea*>(View())->viewport(); }

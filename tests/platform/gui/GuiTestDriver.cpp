@@ -1,0 +1,101 @@
+// The test driver on Qt: key codes become QTest key clicks, images are read from Qt images.
+#include "tests/platform/gui/GuiTestDriver.h"
+
+#include "platform/gui/QtKeys.h"
+#include "platform/gui/TBitmap.h"
+#include "platform/gui/TControl.h"
+#include "platform/gui/TScreen.h"
+
+#include <QCursor>
+#include <QImage>
+#include <QPixmap>
+#include <QTest>
+#include <QWidget>
+
+#include <cassert>
+#include <stdexcept>
+#include <utility>
+
+namespace {
+
+TPixelImage PixelsOf(const QImage& Image) {
+    std::vector<TPixel> pixels;
+    pixels.reserve(std::size_t(Image.width()) * std::size_t(Image.height()));
+    for (int y = 0; y < Image.height(); ++y) {
+        for (int x = 0; x < Image.width(); ++x) {
+            const QRgb rgb = Image.pixel(x, y);
+            pixels.push_back(TPixel{TColor(rgb & 0xFFFFFF), qAlpha(rgb)});
+        }
+    }
+    return TPixelImage(TSize{Image.width(), Image.height()}, std::move(pixels));
+}
+
+void KeyClick(QWidget* Widget, TKeyCode Key) {
+    assert(Widget != nullptr);
+    const QKeyCombination key = QtKeyFromKeyCode(Key);
+    assert(key.key() != Qt::Key_unknown);
+    QTest::keyClick(Widget, key.key(), key.keyboardModifiers());
+}
+
+TControl* ControlShowing(TControl* Control, const QWidget* Widget) {
+    if (Control->Widget() == Widget || Control->ClientWidget() == Widget)
+        return Control;
+    for (std::size_t i = 0; i < Control->ControlCount(); ++i) {
+        if (TControl* found = ControlShowing(Control->Controls(i), Widget))
+            return found;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+TPixelImage::TPixelImage(TSize Size, std::vector<TPixel> Pixels)
+    : FSize(Size), FPixels(std::move(Pixels)) {
+    assert(FPixels.size() == std::size_t(Size.cx) * std::size_t(Size.cy));
+}
+
+TPixel TPixelImage::Pixel(int X, int Y) const {
+    if (X < 0 || X >= FSize.cx || Y < 0 || Y >= FSize.cy)
+        throw std::out_of_range("pixel outside the image");
+    return FPixels[std::size_t(Y) * std::size_t(FSize.cx) + std::size_t(X)];
+}
+
+void ClickControl(TControl* Control) {
+    assert(Control->Widget() != nullptr);
+    QTest::mouseClick(Control->Widget(), Qt::LeftButton);
+}
+
+void PressKey(TControl* Control, TKeyCode Key) {
+    KeyClick(Control->Widget(), Key);
+}
+
+void PressKeyAtFocus(TControl* Window, TKeyCode Key) {
+    assert(Window->Widget() != nullptr);
+    KeyClick(Window->Widget()->focusWidget(), Key);
+}
+
+TControl* FocusedControl(TControl* Window) {
+    assert(Window->Widget() != nullptr);
+    const QWidget* focus = Window->Widget()->focusWidget();
+    return focus != nullptr ? ControlShowing(Window, focus) : nullptr;
+}
+
+void CloseWindow(TControl* Window) {
+    assert(Window->Widget() != nullptr);
+    Window->Widget()->close();
+}
+
+TPixelImage BackingImageOf(TControl* Control) {
+    return PixelsOf(Control->BackingImage());
+}
+
+TPixelImage ImageOf(const TBitmap& Bitmap) {
+    return PixelsOf(Bitmap.Image());
+}
+
+TCursorImage CursorImageOf(int Number) {
+    assert(Screen != nullptr);
+    const QCursor cursor = Screen->QtCursor(Number);
+    return TCursorImage{PixelsOf(cursor.pixmap().toImage()), cursor.hotSpot().x(),
+                        cursor.hotSpot().y()};
+}

@@ -1,0 +1,59 @@
+// Drives controls as a user does and reads what they show, for the tests of the layers above
+// platform/gui, which include no Qt header.
+#pragma once
+
+#include "platform/gui/Geometry.h"
+#include "platform/gui/KeyCodes.h"
+#include "platform/gui/TColor.h"
+
+#include <vector>
+
+class TBitmap;
+class TControl;
+
+// One pixel: its colour and its opacity, 0 (clear) to 255 (opaque).
+struct TPixel {
+    TColor Color = clBlack;
+    int Alpha = 0;
+};
+
+// A copy of an image's pixels; X and Y count from the top left, as the image's rows do.
+class TPixelImage {
+public:
+    TPixelImage(TSize Size, std::vector<TPixel> Pixels);
+
+    TSize Size() const { return FSize; }
+    int Width() const { return FSize.cx; }
+    int Height() const { return FSize.cy; }
+    // Throws std::out_of_range for a point outside the image.
+    TPixel Pixel(int X, int Y) const;
+
+private:
+    TSize FSize;
+    std::vector<TPixel> FPixels;
+};
+
+// A cursor's image with its hot spot, counted from the image's top left.
+struct TCursorImage {
+    TPixelImage Image;
+    int HotX = 0;
+    int HotY = 0;
+};
+
+// A left click in the middle of the control.
+void ClickControl(TControl* Control);
+// Presses and releases the key with its kbCtrl / kbShift / kbAlt flags at the control.
+void PressKey(TControl* Control, TKeyCode Key);
+// Presses and releases the key at the control of Window that holds the focus.
+void PressKeyAtFocus(TControl* Window, TKeyCode Key);
+// The control of Window that holds the focus; nullptr when no control of it does.
+TControl* FocusedControl(TControl* Window);
+// Closes the window as its frame's close button does.
+void CloseWindow(TControl* Window);
+
+// The pixels the control shows, after its pending redraws.
+TPixelImage BackingImageOf(TControl* Control);
+// The pixels of a bitmap.
+TPixelImage ImageOf(const TBitmap& Bitmap);
+// The image and hot spot of a cursor number of the screen.
+TCursorImage CursorImageOf(int Number);
