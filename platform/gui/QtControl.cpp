@@ -7,6 +7,7 @@
 #include "platform/gui/TApplication.h"
 #include "platform/gui/TControl.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDragMoveEvent>
 #include <QDropEvent>
@@ -171,7 +172,9 @@ bool TControlBridge::eventFilter(QObject* Watched, QEvent* Event) {
                 Application->SetHint(control->Hint());
             break;
         case QEvent::Leave:
-            if (Application != nullptr)
+            // A menu popping up takes the pointer and so makes the control under it
+            // leave; the hint is then the highlighted menu item's and stays.
+            if (Application != nullptr && QApplication::activePopupWidget() == nullptr)
                 Application->SetHint("");
             break;
         case QEvent::DragEnter:

@@ -170,6 +170,8 @@ void TForm::ControlRemoving(TControl* Control) {
 void TForm::SetBounds(int ALeft, int ABottom, int AWidth, int AHeight) {
     const int extraWidth = FWidth - FClientWidth;
     const int extraHeight = FHeight - FClientHeight;
+    if (ALeft != FLeft || ABottom != FBottom)
+        FCentred = false;
     FLeft = ALeft;
     FBottom = ABottom;
     FFrameSized = true;
@@ -440,10 +442,13 @@ void TForm::PlaceOnScreen() {
     const QRect screen = ScreenGeometry();
     FLeft = (screen.width() - FWidth) / 2;
     FBottom = (screen.height() - FHeight) / 2;
+    FCentred = true;
     ApplyGeometry();
 }
 
 void TForm::ShowWindow() {
+    if (FShowing)
+        return;
     const std::shared_ptr<bool> alive = AliveFlag();
     const bool made = !HandleAllocated();
     HandleNeeded();
@@ -458,6 +463,32 @@ void TForm::ShowWindow() {
         return;
     }
     TControl::SetVisible(true);
+    // OnShow runs before the window is mapped, with the menu bar already in the frame, so
+    // the window first appears where OnShow puts it.
+    AdoptFrame(made);
+    FShowing = true;
+    try {
+        DoShow();
+    } catch (...) {
+        if (*alive) {
+            FShowing = false;
+            MapWindow(made);
+        }
+        throw;
+    }
+    if (!*alive)
+        return;
+    FShowing = false;
+    if (Visible())
+        MapWindow(made);
+}
+
+void TForm::MapWindow(bool Made) {
+    if (FWindow == nullptr)
+        return;
+    // Made here, the native window starts where the form is; made by show() on the X
+    // server it starts at an earlier geometry and moves only after it is mapped.
+    FWindow->winId();
     FPlacing = true;
     switch (FWindowState) {
     case wsMaximized:
@@ -471,10 +502,9 @@ void TForm::ShowWindow() {
         break;
     }
     FWindow->activateWindow();
-    AdoptFrame(made);
+    AdoptFrame(Made);
     FPlacing = false;
     WindowMoved();
-    DoShow();
 }
 
 void TForm::AdoptFrame(bool Made) {
@@ -491,7 +521,7 @@ void TForm::AdoptFrame(bool Made) {
         UpdateFrameSize();
     }
     ApplyGeometry();
-    if (Made)
+    if (Made && FCentred)
         PlaceOnScreen();
     if (FFrameSized)
         SizeChanged();

@@ -124,8 +124,9 @@ private:
     friend class TFormWindow;
 
     void ShowWindow();
-    // Made: the window was just created, so it is placed on the screen first.
-    void ShowWindow(bool Made);
+    // Puts the window on the screen in its window state and reads back its frame; Made: the
+    // window was just created.
+    void MapWindow(bool Made);
     void HideWindow();
     void PlaceOnScreen();
     void ApplyWindowFlags();
@@ -143,6 +144,10 @@ private:
     int FClientHeight = 0;
     bool FFrameSized = false;
     bool FPlacing = false;
+    // Placed by screen centring and not moved since, so a late frame re-centres it.
+    bool FCentred = false;
+    // OnShow is running; a Show from within it does not show twice.
+    bool FShowing = false;
     TFormBorderStyle FBorderStyle = bsSizeable;
     TBorderIcons FBorderIcons{biSystemMenu, biMinimize, biMaximize};
     TPosition FPosition = poDesigned;

@@ -13,6 +13,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
@@ -382,6 +383,55 @@ TEST_F(FormTest, SizeLimitsFollowMinTrackSizeAndBorderStyle) {
 } // namespace
 
 namespace {
+
+// Notes the native window's frame position and size each time the window is shown.
+class ShowWatcher : public QObject {
+public:
+    using QObject::QObject;
+    std::vector<QRect> Shown;
+
+protected:
+    bool eventFilter(QObject* Watched, QEvent* Event) override {
+        if (Event->type() != QEvent::Show)
+            return false;
+        const QWindow* window = static_cast<QWidget*>(Watched)->windowHandle();
+        Shown.push_back(window != nullptr ? QRect(window->framePosition(), window->size())
+                                          : QRect());
+        return false;
+    }
+};
+
+TEST_F(FormTest, OnShowRunsBeforeTheWindowAppearsSoItsPlacementIsTheFirstShown) {
+    auto* form = CreateComponent<TForm>(App.get());
+    form->SetBounds(0, 0, 200, 100);
+    form->SetPosition(poScreenCenter);
+    form->OnSetupShow = [&](TObject*) { Log.push_back("SetupShow"); };
+    form->OnActivate = [&](TObject*) { Log.push_back("Activate"); };
+    bool visibleInOnShow = true;
+    form->OnShow = [&](TObject*) {
+        Log.push_back("Show");
+        visibleInOnShow = form->Widget()->isVisible();
+        form->SetBounds(30, 40, 300, 200);
+    };
+    ShowWatcher watcher;
+    form->HandleNeeded();
+    form->Widget()->installEventFilter(&watcher);
+    form->Show();
+    EXPECT_FALSE(visibleInOnShow);
+    EXPECT_TRUE(form->Widget()->isVisible());
+    const int screenHeight = QGuiApplication::primaryScreen()->geometry().height();
+    ASSERT_FALSE(watcher.Shown.empty());
+    EXPECT_EQ(watcher.Shown.front(), QRect(30, screenHeight - 40 - 200, 300, 200));
+    EXPECT_TRUE(QTest::qWaitFor([&]() { return Log.size() >= 3; }, 1000));
+    EXPECT_EQ(Log, (Strings{"SetupShow", "Show", "Activate"}));
+}
+
+TEST_F(FormTest, HidingTheFormInOnShowKeepsItsWindowHidden) {
+    Form->OnShow = [this](TObject*) { Form->Hide(); };
+    Form->Show();
+    EXPECT_FALSE(Form->Visible());
+    EXPECT_FALSE(Form->Widget()->isVisible());
+}
 
 TEST_F(FormTest, FreeingTheMainFormEndsTheApplication) {
     TForm* main = nullptr;
