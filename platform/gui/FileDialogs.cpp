@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QStringList>
 
 namespace {
@@ -34,6 +35,34 @@ QStringList NameFilters(const std::string& Filter, QStringList& Descriptions) {
 bool HasWildcard(const QString& Name) {
     return Name.contains(QLatin1Char('*')) || Name.contains(QLatin1Char('?'));
 }
+
+// The desktop's dialog reads a typed name that holds a double quote as a list of quoted
+// names and keeps only the first; a file name may hold quotes, so such a name is taken as
+// typed.
+class TQuotedNameDialog : public QFileDialog {
+public:
+    const QString& TypedName() const { return FTypedName; }
+
+    void accept() override {
+        FTypedName.clear();
+        auto* edit = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        if (edit == nullptr || !edit->text().contains(QLatin1Char('"'))) {
+            QFileDialog::accept();
+            return;
+        }
+        const QFileInfo typed(directory(), edit->text());
+        if (typed.isDir()) {
+            setDirectory(typed.absoluteFilePath());
+            edit->clear();
+            return;
+        }
+        FTypedName = typed.absoluteFilePath();
+        QDialog::accept();
+    }
+
+private:
+    QString FTypedName;
+};
 
 } // namespace
 
@@ -69,7 +98,7 @@ bool TSystemFileDialog::Execute() {
     if (AskModalHook(this, answer))
         return answer == cmOK;
 
-    QFileDialog dialog;
+    TQuotedNameDialog dialog;
     dialog.setWindowTitle(ToQString(FTitle));
     dialog.setAcceptMode(Saving() ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(Saving() ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
@@ -90,9 +119,14 @@ bool TSystemFileDialog::Execute() {
         if (!start.isDir() && !HasWildcard(start.fileName()))
             dialog.selectFile(start.fileName());
     }
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    if (dialog.exec() != QDialog::Accepted)
         return false;
-    FFileName = FromQString(QDir::toNativeSeparators(dialog.selectedFiles().first()));
+    QString chosen = dialog.TypedName();
+    if (chosen.isEmpty() && !dialog.selectedFiles().isEmpty())
+        chosen = dialog.selectedFiles().first();
+    if (chosen.isEmpty())
+        return false;
+    FFileName = FromQString(QDir::toNativeSeparators(chosen));
     // The dialog names the chosen filter by its description once the patterns are hidden.
     qsizetype index = filters.indexOf(dialog.selectedNameFilter());
     if (index < 0)

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -91,6 +92,58 @@ TEST_F(FileDialogsTest, CancelledRealDialogKeepsTheFileName) {
     });
     EXPECT_FALSE(dialog.Execute());
     EXPECT_EQ(dialog.FileName(), "/tmp/untouched.txt");
+}
+
+// Types Name into the open dialog's name field and accepts it, as Enter does.
+void TypeNameAndAccept(const QString& Name) {
+    QTimer::singleShot(0, [Name]() {
+        auto* qt = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(qt, nullptr);
+        auto* edit = qt->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(edit, nullptr);
+        edit->setText(Name);
+        QMetaObject::invokeMethod(qt, "accept", Qt::DirectConnection);
+    });
+}
+
+TEST_F(FileDialogsTest, TypedNameWithQuotesIsTakenAsTyped) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const std::string path = dir.path().toStdString();
+    std::ofstream(path + "/say \"hi\" now.txt") << "text\n";
+    struct Case {
+        bool Save;
+        std::string Typed;
+    };
+    for (const Case& c : {Case{true, "new \"q\" ü.txt"}, Case{true, "\"a\" \"b\""},
+                          Case{false, "say \"hi\" now.txt"}}) {
+        SCOPED_TRACE(c.Typed);
+        TSystemOpenDialog open(nullptr);
+        TSystemSaveDialog save(nullptr);
+        TSystemFileDialog& dialog = c.Save ? static_cast<TSystemFileDialog&>(save) : open;
+        dialog.SetFileName(path + "/*.*");
+        TypeNameAndAccept(QString::fromStdString(c.Typed));
+        EXPECT_TRUE(dialog.Execute());
+        EXPECT_EQ(dialog.FileName(), path + "/" + c.Typed);
+    }
+}
+
+TEST_F(FileDialogsTest, TypedFolderNameWithQuotesOpensTheFolder) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("in \"q\"")));
+    TSystemSaveDialog dialog(nullptr);
+    dialog.SetFileName(dir.path().toStdString() + "/*.*");
+    QString directory;
+    TypeNameAndAccept(QStringLiteral("in \"q\""));
+    QTimer::singleShot(0, [&]() {
+        auto* qt = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(qt, nullptr);
+        directory = qt->directory().absolutePath();
+        qt->reject();
+    });
+    EXPECT_FALSE(dialog.Execute());
+    EXPECT_EQ(directory, dir.path() + QStringLiteral("/in \"q\""));
 }
 
 } // namespace
