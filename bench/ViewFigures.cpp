@@ -62,6 +62,22 @@ public:
                         QString(QChar(c)));
         QApplication::sendEvent(FMemo->Widget(), &press);
     }
+    // Median of count runs of one typed character, the status bar's column counted as the
+    // editor counts it, and a repaint.
+    double TypeCountAndPaint(int count) {
+        std::vector<double> times;
+        for (int i = 0; i < count; ++i) {
+            auto t = TClock::now();
+            Type('x');
+            const IPT cursor = FMemo->QuerySel(MLFQS_CURSORSEL);
+            FColumn = FMemo->CharCount(FMemo->CharFromLine(FMemo->LineFromChar(cursor)), cursor);
+            Paint();
+            times.push_back(Seconds(t));
+        }
+        return Median(times);
+    }
+    // The last column counted.
+    IPT Column() const { return FColumn; }
     // Median of count runs of one typed character followed by a repaint, or of the repaint
     // alone.
     double TypeAndPaint(int count, bool timeTyping) {
@@ -86,6 +102,7 @@ private:
     TForm* FForm;
     TMemo* FMemo = nullptr;
     QImage FImage;
+    IPT FColumn = 0;
 };
 
 } // namespace
@@ -147,4 +164,14 @@ void PrintViewFigures(double Floor, const std::vector<char>& BigText,
         std::printf("keystroke_long_line%s: %.3f ms (1 MB single line, typed and repainted%s)\n",
                     wrapped ? "" : "_nowrap", keystroke * 1e3, wrapped ? ", word wrap on" : "");
     }
+
+    memo = bench.NewMemo(false);
+    ImportChunked(*memo, std::vector<char>(44 * 1000 * 1000, 'w'));
+    memo->SetSel(memo->QueryTextLength(), memo->QueryTextLength());
+    bench.Type('x');
+    bench.Paint();
+    const double keystroke = bench.TypeCountAndPaint(11);
+    std::printf("keystroke_44mb_line: %.1f ms (44 MB single line, typed at its end, column %lld "
+                "counted, repainted, word wrap off)\n",
+                keystroke * 1e3, static_cast<long long>(bench.Column()));
 }

@@ -413,14 +413,7 @@ void TMemo::Paste() {
 }
 
 IPT TMemo::CharCount(IPT Start, IPT End) const {
-    std::string text = FDoc->Engine().Text(Start, End - Start);
-    IPT count = 0;
-    for (std::size_t p = 0; p < text.size(); ++count) {
-        std::size_t length;
-        DecodeAt(text, p, length);
-        p += length;
-    }
-    return count;
+    return FDoc->Engine().CharCount(Start, End);
 }
 
 int TMemo::LineHeight() const {

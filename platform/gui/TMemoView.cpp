@@ -15,6 +15,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <cassert>
+#include <limits>
 #include <utility>
 #include <vector>
 
@@ -80,7 +81,7 @@ TMemoView::TMemoView(TMemoDocument& Document, QWidget* Parent)
     viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
     viewport()->setCursor(Qt::IBeamCursor);
     SetScrollBars(false, false);
-    FDoc.OnTextChange = [this](const TMleChange&) { Refresh(); };
+    FDoc.OnTextChange = [this](const TMleChange& Change) { TextChanged(Change); };
     FDoc.OnSelChange = [this]() {
         if (!FMovingVertically) {
             FGoalX = -1;
@@ -140,7 +141,18 @@ void TMemoView::EndUpdate() {
     Refresh();
 }
 
+void TMemoView::TextChanged(const TMleChange& Change) {
+    for (TXMark* mark : {&FCursorMark, &FLeftMark}) {
+        if (Change.Pos < mark->Ipt) {
+            *mark = TXMark();
+        }
+    }
+    Refresh();
+}
+
 void TMemoView::LayoutChanged() {
+    FCursorMark = TXMark();
+    FLeftMark = TXMark();
     SetScrollBars(FHorizontalBar, FVerticalBar);
     FMaxWidth = 0;
     FLeftX = 0;
@@ -208,9 +220,29 @@ int TMemoView::VisibleRows() const {
     return std::max(1, viewport()->height() / FDoc.Metrics().LineHeight());
 }
 
+TMemoView::TXMark TMemoView::MarkBefore(const TRow& Row, IPT Ipt, TUnits X) const {
+    TXMark best{Row.Start, Row.Start, 0};
+    for (const TXMark* mark : {&FCursorMark, &FLeftMark}) {
+        if (mark->RowStart == Row.Start && mark->Ipt <= Ipt && mark->X <= X &&
+            mark->Ipt > best.Ipt) {
+            best = *mark;
+        }
+    }
+    return best;
+}
+
+void TMemoView::SetMark(TXMark& Mark, const TRow& Row, IPT Ipt, TUnits X) {
+    if (Ipt > Row.Start && static_cast<unsigned char>(FDoc.Engine().At(Ipt - 1)) < 0x80) {
+        Mark = TXMark{Row.Start, Ipt, X};
+    }
+}
+
 TUnits TMemoView::XOf(const TRow& Row, IPT Ipt) {
-    std::string text = FDoc.Engine().Text(Row.Start, Ipt - Row.Start);
-    return FDoc.Metrics().Measure(text, 0);
+    const TXMark mark = MarkBefore(Row, Ipt, std::numeric_limits<TUnits>::max());
+    std::string text = FDoc.Engine().Text(mark.Ipt, Ipt - mark.Ipt);
+    const TUnits x = FDoc.Metrics().Measure(text, mark.X);
+    SetMark(FCursorMark, Row, Ipt, x);
+    return x;
 }
 
 IPT TMemoView::PositionInRow(const TRow& Row, TUnits X) {
@@ -264,22 +296,41 @@ QRect TMemoView::CursorRect() {
 void TMemoView::PaintRow(QPainter& Painter, const TRow& Row, int Y) {
     const TMleEngine& engine = FDoc.Engine();
     TTextMetrics& metrics = FDoc.Metrics();
-    std::string text = engine.Text(Row.Start, Row.End - Row.Start);
     const TUnits left = TUnits(FLeftX) * Unit;
+    const TXMark mark = MarkBefore(Row, Row.End, left - 1);
+    const IPT from = mark.Ipt;
+    // Only the row's bytes up to the right edge are copied, with a character's worth ahead.
+    std::string text;
+    IPT fetched = from;
+    auto fetch = [&](std::size_t p) {
+        if (text.size() - p < 4 && fetched < Row.End) {
+            const IPT n = std::min<IPT>(Row.End - fetched, 64 * 1024);
+            text += engine.Text(fetched, n);
+            fetched += n;
+        }
+    };
     const TUnits right = left + TUnits(viewport()->width()) * Unit;
     const IPT selMin = engine.SelMin();
     const IPT selMax = engine.SelMax();
     const IPT cursor = engine.Cursor();
     const int lineHeight = metrics.LineHeight();
     std::vector<TCell> cells;
-    TUnits x = 0;
+    TUnits x = mark.X;
     TUnits cursorX = -1;
     int cursorWidth = 0;
     std::size_t p = 0;
-    while (p < text.size() && x <= right) {
+    TXMark leftMark;
+    while (x <= right) {
+        fetch(p);
+        if (p == text.size()) {
+            break;
+        }
         std::size_t length;
         int advance = metrics.Advance(text, p, length, x);
-        IPT ipt = Row.Start + static_cast<IPT>(p);
+        IPT ipt = from + static_cast<IPT>(p);
+        if (x < left && p > 0 && static_cast<unsigned char>(text[p - 1]) < 0x80) {
+            leftMark = TXMark{Row.Start, ipt, x};
+        }
         if (ipt == cursor) {
             cursorX = x;
             cursorWidth = advance;
@@ -290,7 +341,10 @@ void TMemoView::PaintRow(QPainter& Painter, const TRow& Row, int Y) {
         x += advance;
         p += length;
     }
-    if (p == text.size()) {
+    if (leftMark.Ipt > from) {
+        FLeftMark = leftMark;
+    }
+    if (from + static_cast<IPT>(p) == Row.End) {
         FMaxWidth = std::max(FMaxWidth, int(x / Unit) + 2 * Margin);
         if (cursor == Row.End && Row.Last) {
             cursorX = x;

@@ -81,6 +81,16 @@ private:
     bool NextRow(TRow& Row);
     bool PrevRow(TRow& Row);
     int VisibleRows() const;
+    // A position of a row and its x, so that measuring a long row starts near where it was
+    // last needed; it holds while the text before it, the byte before it ASCII, is unchanged.
+    struct TXMark {
+        IPT RowStart = -1;
+        IPT Ipt = -1;
+        TUnits X = 0;
+    };
+    TXMark MarkBefore(const TRow& Row, IPT Ipt, TUnits X) const;
+    void SetMark(TXMark& Mark, const TRow& Row, IPT Ipt, TUnits X);
+    void TextChanged(const TMleChange& Change);
     TUnits XOf(const TRow& Row, IPT Ipt);
     IPT PositionInRow(const TRow& Row, TUnits X);
     void PaintRow(QPainter& Painter, const TRow& Row, int Y);
@@ -117,4 +127,7 @@ private:
     bool FCursorPending = false;
     bool FRefreshPending = false;
     int FWheel = 0;
+    // The cursor's mark and the left edge's.
+    TXMark FCursorMark;
+    TXMark FLeftMark;
 };

@@ -127,6 +127,51 @@ std::size_t CodePoints(std::string_view text) {
     return n;
 }
 
+bool AsciiWord(const unsigned char* p) {
+    std::uint64_t word;
+    std::memcpy(&word, p, sizeof word);
+    return (word & 0x8080808080808080u) == 0;
+}
+
+// Counts the characters that start in [pos, stop) of p[0, n), ASCII eight bytes at a time;
+// pos ends at the first byte after the last one counted.
+std::size_t CountCharsIn(const unsigned char* p, std::size_t n, std::size_t stop,
+                         std::size_t& pos) {
+    std::size_t count = 0;
+    while (pos < stop) {
+        if (pos + 8 <= stop && AsciiWord(p + pos)) {
+            pos += 8;
+            count += 8;
+            continue;
+        }
+        pos += DecodeUtf8(p + pos, n - pos).Length;
+        ++count;
+    }
+    return count;
+}
+
+std::size_t CountChars(std::string_view first, std::string_view second) {
+    const auto* a = reinterpret_cast<const unsigned char*>(first.data());
+    const auto* b = reinterpret_cast<const unsigned char*>(second.data());
+    std::size_t pos = 0;
+    if (second.empty()) {
+        return CountCharsIn(a, first.size(), first.size(), pos);
+    }
+    // A character may straddle the gap: the last few bytes before it are decoded together
+    // with the first few after it.
+    std::size_t count =
+        CountCharsIn(a, first.size(), first.size() - std::min<std::size_t>(3, first.size()), pos);
+    unsigned char seam[6];
+    const std::size_t tail = first.size() - pos;
+    const std::size_t head = std::min<std::size_t>(3, second.size());
+    std::memcpy(seam, a + pos, tail);
+    std::memcpy(seam + tail, b, head);
+    std::size_t seamPos = 0;
+    count += CountCharsIn(seam, tail + head, tail, seamPos);
+    pos = seamPos - tail;
+    return count + CountCharsIn(b, second.size(), second.size(), pos);
+}
+
 } // namespace
 
 TMleEngine::TMleEngine() = default;
@@ -459,6 +504,15 @@ IPT TMleEngine::NextChar(IPT ipt) const {
     FText.Copy(static_cast<std::size_t>(ipt), static_cast<std::size_t>(n),
                reinterpret_cast<char*>(bytes));
     return ipt + static_cast<IPT>(DecodeUtf8(bytes, static_cast<std::size_t>(n)).Length);
+}
+
+IPT TMleEngine::CharCount(IPT start, IPT end) const {
+    const IPT from = Clamp(start);
+    const IPT to = std::max(from, Clamp(end));
+    std::string_view first;
+    std::string_view second;
+    FText.Spans(static_cast<std::size_t>(from), static_cast<std::size_t>(to), first, second);
+    return static_cast<IPT>(CountChars(first, second));
 }
 
 IPT TMleEngine::PrevChar(IPT ipt) const {

@@ -104,6 +104,9 @@ public:
     // The next or previous character (UTF-8 code point; an invalid byte alone).
     IPT NextChar(IPT ipt) const;
     IPT PrevChar(IPT ipt) const;
+    // Number of characters in [start, end), read in place; a sequence cut by end or an
+    // invalid byte counts a character per byte.
+    IPT CharCount(IPT start, IPT end) const;
 
     // Typing: replaces the selection, or with overwrite the characters under the cursor
     // up to the line's end.

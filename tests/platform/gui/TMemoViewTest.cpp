@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QInputMethodEvent>
+#include <QScrollBar>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
@@ -400,3 +401,48 @@ TEST_F(MemoView, PaintsTextAndSelection) {
 }
 
 } // namespace
+
+namespace {
+
+class MemoViewLongLine : public MemoView {
+protected:
+    // The cursor's x in the viewport against the x measured over the whole line.
+    void ExpectCursorX(const char* step) {
+        FView->viewport()->repaint();
+        const TMleEngine& engine = FDoc.Engine();
+        const IPT start = engine.CharFromLine(engine.LineFromChar(engine.Cursor()));
+        const TUnits x = FDoc.Metrics().Measure(engine.Text(start, engine.Cursor() - start), 0);
+        const QRect rect =
+            static_cast<QWidget*>(FView.get())->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+        EXPECT_EQ(rect.x() - FView->viewport()->pos().x(),
+                  TMemoView::TextMargin + int(x / TTextMetrics::Unit) -
+                      FView->horizontalScrollBar()->value())
+            << step;
+    }
+    void InsertAt(IPT at, const std::string& text) {
+        TMleEngine& engine = FDoc.Engine();
+        engine.SetSel(at, at);
+        engine.Insert(text);
+        engine.SetSel(engine.QueryTextLength(), engine.QueryTextLength());
+        Key(Qt::Key_End);
+    }
+};
+
+} // namespace
+
+TEST_F(MemoViewLongLine, CursorStaysWhereTheWholeLineMeasuresItAcrossEdits) {
+    FView->setFocus();
+    SetText(std::string(3000, 'i') + "\t" + std::string(3000, 'i'), 0, 0);
+    Key(Qt::Key_End);
+    ExpectCursorX("at the end");
+    Key(Qt::Key_X, Qt::NoModifier, "x");
+    ExpectCursorX("typed at the end");
+    InsertAt(0, "MM\t\xC3\xA9");
+    ExpectCursorX("wider text before the cursor");
+    InsertAt(FDoc.Engine().QueryTextLength(), "\xE2\x82");
+    ExpectCursorX("cut sequence at the end");
+    InsertAt(FDoc.Engine().QueryTextLength(), "\xAC");
+    ExpectCursorX("sequence completed at the end");
+    InsertAt(FDoc.Engine().QueryTextLength() - 4000, "WWWW");
+    ExpectCursorX("wider text left of the view");
+}

@@ -2,6 +2,8 @@
 // randomized comparisons with a plain string model.
 #include "platform/mle/TMleEngine.h"
 
+#include "platform/mle/CaseFold.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -598,4 +600,71 @@ TEST(TMleEngineModel, ChunkedImportAndExportMatchAWholeBufferConversion) {
         }
         ASSERT_EQ(out, exported);
     }
+}
+
+namespace {
+
+// The count by decoding a copy of the range, as the status bar's column was once counted.
+IPT DecodedCount(const TMleEngine& e, IPT start, IPT end) {
+    const std::string text = e.Text(start, end - start);
+    IPT count = 0;
+    for (std::size_t p = 0; p < text.size(); ++count) {
+        p += DecodeUtf8(reinterpret_cast<const unsigned char*>(text.data()) + p, text.size() - p)
+                 .Length;
+    }
+    return count;
+}
+
+struct TCharCountCase {
+    const char* Name;
+    std::string Text;
+};
+
+} // namespace
+
+TEST(TMleEngineCharCount, MatchesDecodingACopyForEveryRangeAndGap) {
+    const std::vector<TCharCountCase> cases = {
+        {"ascii", "The quick brown fox jumps over the lazy dog"},
+        {"multibyte", "a\xC3\xA9"
+                      "bc\xE2\x82\xAC"
+                      "defghijk\xF0\x9F\x98\x80"
+                      "lmnopqrs\xC3\xA9"},
+        {"invalid", "\x80"
+                    "abcdefgh\xC0\x80"
+                    "\xE0\x80\x80"
+                    "\xED\xA0\x80"
+                    "\xF5\xFF"
+                    "\xF4\x90\x80\x80"
+                    "12345678\xE2\x82"},
+        {"cut sequences", "\xE2\x82"
+                          "ab\xF0\x9F\x98"
+                          "cdefghij\xC3"},
+        {"ascii words around sequences", "12345678\xE2\x82\xAC"
+                                         "12345678\xF0\x9F\x98\x80"
+                                         "1234567"},
+    };
+    for (const TCharCountCase& c : cases) {
+        const IPT length = static_cast<IPT>(c.Text.size());
+        for (IPT gap = 0; gap <= length; ++gap) {
+            TMleEngine e;
+            Loaded(e, c.Text.substr(0, gap) + "#" + c.Text.substr(gap));
+            e.SetSel(gap, gap + 1);
+            ASSERT_TRUE(e.DeleteSelection());
+            ASSERT_EQ(All(e), c.Text);
+            for (IPT start = 0; start <= length; ++start) {
+                for (IPT end = start; end <= length; ++end) {
+                    ASSERT_EQ(e.CharCount(start, end), DecodedCount(e, start, end))
+                        << c.Name << " gap " << gap << " [" << start << ", " << end << ")";
+                }
+            }
+        }
+    }
+}
+
+TEST(TMleEngineCharCount, ClampsTheRange) {
+    TMleEngine e;
+    Loaded(e, "a\xC3\xA9z");
+    EXPECT_EQ(e.CharCount(-5, 100), 3);
+    EXPECT_EQ(e.CharCount(3, 1), 0);
+    EXPECT_EQ(e.CharCount(1, 3), 1);
 }
