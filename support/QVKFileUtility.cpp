@@ -4,23 +4,12 @@
 #include "platform/core/FileNames.h"
 #include "platform/os/DosSearchPath.h"
 #include "platform/os/DosSystem.h"
+#include "platform/os/FileExists.h"
 #include "support/QVKStringUtility.h"
 
 #include <filesystem>
 
 namespace {
-
-bool FileExists(const std::string& name) {
-    std::error_code ec;
-    return !name.empty() && std::filesystem::is_regular_file(name, ec);
-}
-
-std::string Environment(const std::string& name) {
-    std::string value;
-    if (DosScanEnv(name, value) != NO_ERROR)
-        return {};
-    return value;
-}
 
 bool NamesNoLanguage(const std::string& locale) {
     return locale == "C" || locale == "POSIX";
@@ -81,7 +70,7 @@ std::string FindDefaultLanguageHelpFile(const std::string& AppName) {
 }
 
 void GetUserLanguage(std::string& Major, std::string& Minor) {
-    std::string language = Environment("LANG");
+    std::string language = EnvironmentValue("LANG");
     if (language.empty())
         language = "EN_US";
     language = language.substr(0, language.find_first_of(".@"));

@@ -8,6 +8,7 @@
 #include "platform/core/TList.h"
 #include "platform/os/DosFile.h"
 #include "platform/os/DosSystem.h"
+#include "platform/os/FileExists.h"
 #include "platform/os/WriteFileSafely.h"
 #include "support/QVKFileUtility.h"
 #include "support/QVKStringUtility.h"
@@ -27,21 +28,9 @@ constexpr char DoubleQuote = '"';
 constexpr const char* MissingMarker = "***";
 constexpr const char* LineEnd = "\r\n";
 
-bool FileExists(const std::string& name) {
-    std::error_code ec;
-    return !name.empty() && std::filesystem::is_regular_file(name, ec);
-}
-
 bool EntryExists(const std::string& name) {
     std::error_code ec;
     return std::filesystem::exists(std::filesystem::symlink_status(name, ec));
-}
-
-std::string Environment(const std::string& name) {
-    std::string value;
-    if (DosScanEnv(name, value) != NO_ERROR)
-        return {};
-    return value;
 }
 
 EInOutError DosException(APIRET rc) {
@@ -84,7 +73,7 @@ struct TLanguageUnitFinalization {
 
 // Where the language file Filename lies, by the search order; empty when nowhere.
 std::string FindLanguageFile(const std::string& Filename) {
-    const std::string osDir = Environment("OSDIR");
+    const std::string osDir = EnvironmentValue("OSDIR");
     if (!osDir.empty() && FileExists(AddSlash(osDir) + "lang/" + Filename))
         return AddSlash(osDir) + "lang/" + Filename;
     std::string found;

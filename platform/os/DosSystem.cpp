@@ -33,3 +33,10 @@ APIRET DosScanEnv(const std::string& Name, std::string& Value) {
     Value = value;
     return NO_ERROR;
 }
+
+std::string EnvironmentValue(const std::string& Name) {
+    std::string value;
+    if (DosScanEnv(Name, value) != NO_ERROR)
+        return {};
+    return value;
+}

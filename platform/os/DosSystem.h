@@ -17,3 +17,6 @@ std::string DosQueryProgramDir();
 
 // Value := the environment variable Name; ERROR_ENVVAR_NOT_FOUND when it is unset.
 APIRET DosScanEnv(const std::string& Name, std::string& Value);
+
+// The environment variable Name; empty when it is unset.
+std::string EnvironmentValue(const std::string& Name);

@@ -25,7 +25,9 @@ TEST(DosSystem, ScansTheEnvironment) {
     std::string value;
     EXPECT_EQ(DosScanEnv("QX_TEST_VALUE", value), NO_ERROR);
     EXPECT_EQ(value, "a b:c");
+    EXPECT_EQ(EnvironmentValue("QX_TEST_VALUE"), "a b:c");
     unsetenv("QX_TEST_VALUE");
+    EXPECT_EQ(EnvironmentValue("QX_TEST_VALUE"), "");
     EXPECT_EQ(DosScanEnv("QX_TEST_VALUE", value), ERROR_ENVVAR_NOT_FOUND);
     EXPECT_EQ(value, "");
 }
