@@ -138,7 +138,8 @@ std::string FullFileName(const std::string& Filename) {
     return full.string();
 }
 
-bool FileExists(const std::string& Filename) {
+// Whether anything (a file, a folder, ...) stands under Filename: Save As asks before replacing it.
+bool NameExists(const std::string& Filename) {
     FILESTATUS3 info;
     return DosQueryPathInfo(Filename, FIL_STANDARD, &info) == NO_ERROR;
 }
@@ -541,7 +542,7 @@ void TMainForm::MainFormOnShow(TObject* /*Sender*/) {
     if (!line.FileName.empty()) {
         const std::string name = FullFileName(line.FileName);
         // A missing file gives an empty document of that name, so the first save makes it.
-        if (OpenFile(name, false) || !FileExists(name)) {
+        if (OpenFile(name, false) || !NameExists(name)) {
             FFilename = name;
             if (line.ReadOnly)
                 SetReadOnly(true);
@@ -801,7 +802,7 @@ bool TMainForm::SaveFileAs() {
     if (!SaveDialog->Execute())
         return false;
     const std::string name = SaveDialog->FileName();
-    if (FileExists(name) && !DoConfirmDlg(SaveTitle, ReplacePrompt + "\r\n" + name))
+    if (NameExists(name) && !DoConfirmDlg(SaveTitle, ReplacePrompt + "\r\n" + name))
         return false;
     if (!SaveFileTo(name))
         return false;

@@ -1,13 +1,7 @@
 // String routines of the list controls and the path helpers.
 #include "support/StringUtilsUnit.h"
 
-namespace {
-
-char AsciiUpper(char c) {
-    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-}
-
-} // namespace
+#include "support/QVKStringUtility.h"
 
 std::string StrTrimRightChars(std::string_view aReceiver, const TCharSet& aSetOfChars) {
     if (aReceiver.size() <= 1)
@@ -25,11 +19,5 @@ std::string StrLeft(std::string_view aString, std::int32_t aCount) {
 }
 
 bool StrStartsWithIgnoringCase(std::string_view aReceiver, std::string_view aStartString) {
-    if (aStartString.size() > aReceiver.size())
-        return false;
-    for (std::size_t i = 0; i < aStartString.size(); ++i) {
-        if (AsciiUpper(aReceiver[i]) != AsciiUpper(aStartString[i]))
-            return false;
-    }
-    return true;
+    return StrStarts(aStartString, aReceiver);
 }
