@@ -37,6 +37,15 @@ void KeyClick(QWidget* Widget, TKeyCode Key) {
     QTest::keyClick(Widget, key.key(), key.keyboardModifiers());
 }
 
+QPoint QtPoint(TControl* Control, int X, int Y) {
+    assert(Control->Widget() != nullptr);
+    return QPoint(X, Control->Widget()->height() - 1 - Y);
+}
+
+void PointerTo(TControl* Control, QPoint At) {
+    QCursor::setPos(Control->Widget()->mapToGlobal(At));
+}
+
 TControl* ControlShowing(TControl* Control, const QWidget* Widget) {
     if (Control->Widget() == Widget || Control->ClientWidget() == Widget)
         return Control;
@@ -63,6 +72,30 @@ TPixel TPixelImage::Pixel(int X, int Y) const {
 void ClickControl(TControl* Control) {
     assert(Control->Widget() != nullptr);
     QTest::mouseClick(Control->Widget(), Qt::LeftButton);
+}
+
+void PressMouse(TControl* Control, int X, int Y) {
+    const QPoint at = QtPoint(Control, X, Y);
+    PointerTo(Control, at);
+    QTest::mousePress(Control->Widget(), Qt::LeftButton, {}, at);
+}
+
+void MoveMouse(TControl* Control, int X, int Y) {
+    const QPoint at = QtPoint(Control, X, Y);
+    PointerTo(Control, at);
+    QTest::mouseMove(Control->Widget(), at);
+}
+
+void ReleaseMouse(TControl* Control, int X, int Y) {
+    const QPoint at = QtPoint(Control, X, Y);
+    PointerTo(Control, at);
+    QTest::mouseRelease(Control->Widget(), Qt::LeftButton, {}, at);
+}
+
+void DoubleClickMouse(TControl* Control, int X, int Y) {
+    const QPoint at = QtPoint(Control, X, Y);
+    PointerTo(Control, at);
+    QTest::mouseDClick(Control->Widget(), Qt::LeftButton, {}, at);
 }
 
 void PressKey(TControl* Control, TKeyCode Key) {

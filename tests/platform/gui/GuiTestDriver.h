@@ -42,6 +42,14 @@ struct TCursorImage {
 
 // A left click in the middle of the control.
 void ClickControl(TControl* Control);
+// The mouse at (X, Y) of the control in PM coordinates (from its lower left corner). The
+// pointer goes there first, so the screen knows the control under it; a move while a button
+// is pressed drags.
+void PressMouse(TControl* Control, int X, int Y);
+void MoveMouse(TControl* Control, int X, int Y);
+void ReleaseMouse(TControl* Control, int X, int Y);
+void DoubleClickMouse(TControl* Control, int X, int Y);
+
 // Presses and releases the key with its kbCtrl / kbShift / kbAlt flags at the control.
 void PressKey(TControl* Control, TKeyCode Key);
 // Presses and releases the key at the control of Window that holds the focus.
