@@ -3,7 +3,7 @@
 
 #include "platform/core/Exception.h"
 #include "platform/gui/QtConvert.h"
-#include "platform/gui/TApplication.h"
+#include "platform/gui/RunState.h"
 #include "platform/gui/TCanvas.h"
 #include "platform/gui/WidgetColors.h"
 
