@@ -4,6 +4,7 @@
 #include "platform/gui/ColorIdents.h"
 #include "platform/gui/QtControl.h"
 #include "platform/gui/QtConvert.h"
+#include "platform/gui/RunState.h"
 #include "platform/gui/TCanvas.h"
 #include "platform/gui/TFont.h"
 #include "platform/gui/TScreen.h"
@@ -379,8 +380,8 @@ void TControl::SetHint(const std::string& Value) {
     ApplyHint();
     if (FWidget == nullptr || !FWidget->underMouse())
         return;
-    if (Application != nullptr)
-        Application->SetHint(Value);
+    if (TRunHost* host = RunHost())
+        host->SetHint(Value);
     if (QToolTip::isVisible())
         QToolTip::showText(QCursor::pos(), FWidget->toolTip(), FWidget);
 }

@@ -288,8 +288,8 @@ void TListBox::DrawItemFailed(const std::string& Message) {
     QMetaObject::invokeMethod(
         Widget(),
         [Message] {
-            if (Application != nullptr)
-                Application->HandleException(Exception(Message));
+            if (TRunHost* host = RunHost())
+                host->HandleException(Exception(Message));
         },
         Qt::QueuedConnection);
 }
