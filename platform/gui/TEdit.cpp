@@ -2,7 +2,7 @@
 #include "platform/gui/TEdit.h"
 
 #include "platform/gui/QtConvert.h"
-#include "platform/gui/TApplication.h"
+#include "platform/gui/RunState.h"
 #include "platform/gui/TScreen.h"
 #include "platform/gui/WidgetColors.h"
 
