@@ -6,11 +6,15 @@
 #include "platform/gui/TControl.h"
 #include "platform/gui/TScreen.h"
 
+#include <QAbstractButton>
 #include <QCursor>
 #include <QImage>
+#include <QLabel>
 #include <QPixmap>
 #include <QTest>
+#include <QTextDocument>
 #include <QWidget>
+#include <QWindow>
 
 #include <cassert>
 #include <stdexcept>
@@ -54,6 +58,27 @@ TControl* ControlShowing(TControl* Control, const QWidget* Widget) {
             return found;
     }
     return nullptr;
+}
+
+// Text as drawn with its mnemonic shown: "&x" is x underlined, "&&" one ampersand.
+QString WithoutMnemonics(const QString& Text) {
+    QString shown;
+    for (qsizetype i = 0; i < Text.size(); ++i) {
+        if (Text[i] == QLatin1Char('&') && i + 1 < Text.size())
+            ++i;
+        shown += Text[i];
+    }
+    return shown;
+}
+
+QString LabelText(const QLabel* Label) {
+    const Qt::TextFormat format = Label->textFormat();
+    if (format == Qt::RichText || (format == Qt::AutoText && Qt::mightBeRichText(Label->text()))) {
+        QTextDocument document;
+        document.setHtml(Label->text());
+        return document.toPlainText();
+    }
+    return Label->buddy() != nullptr ? WithoutMnemonics(Label->text()) : Label->text();
 }
 
 } // namespace
@@ -116,6 +141,18 @@ TControl* FocusedControl(TControl* Window) {
 void CloseWindow(TControl* Window) {
     assert(Window->Widget() != nullptr);
     Window->Widget()->close();
+}
+
+std::string ShownText(TControl* Control) {
+    QWidget* widget = Control->Widget();
+    assert(widget != nullptr);
+    if (const auto* label = qobject_cast<QLabel*>(widget))
+        return LabelText(label).toStdString();
+    if (const auto* button = qobject_cast<QAbstractButton*>(widget))
+        return WithoutMnemonics(button->text()).toStdString();
+    assert(widget->isWindow());
+    widget->winId();
+    return widget->windowHandle()->title().toStdString();
 }
 
 TPixelImage BackingImageOf(TControl* Control) {

@@ -6,6 +6,7 @@
 #include "platform/gui/KeyCodes.h"
 #include "platform/gui/TColor.h"
 
+#include <string>
 #include <vector>
 
 class TBitmap;
@@ -58,6 +59,10 @@ void PressKeyAtFocus(TControl* Window, TKeyCode Key);
 TControl* FocusedControl(TControl* Window);
 // Closes the window as its frame's close button does.
 void CloseWindow(TControl* Window);
+
+// The text a user sees on the control: a label's as Qt lays it out (markup rendered,
+// mnemonic marks dropped), a button's, or for a form its title bar's.
+std::string ShownText(TControl* Control);
 
 // The pixels the control shows, after its pending redraws.
 TPixelImage BackingImageOf(TControl* Control);
