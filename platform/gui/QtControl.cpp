@@ -4,7 +4,7 @@
 #include "platform/gui/DragDrop.h"
 #include "platform/gui/QtConvert.h"
 #include "platform/gui/QtKeys.h"
-#include "platform/gui/TApplication.h"
+#include "platform/gui/RunState.h"
 #include "platform/gui/TControl.h"
 
 #include <QApplication>
@@ -168,14 +168,15 @@ bool TControlBridge::eventFilter(QObject* Watched, QEvent* Event) {
             control->DoExit();
             break;
         case QEvent::Enter:
-            if (Application != nullptr)
-                Application->SetHint(control->Hint());
+            if (TRunHost* host = RunHost())
+                host->SetHint(control->Hint());
             break;
         case QEvent::Leave:
             // A menu popping up takes the pointer and so makes the control under it
             // leave; the hint is then the highlighted menu item's and stays.
-            if (Application != nullptr && QApplication::activePopupWidget() == nullptr)
-                Application->SetHint("");
+            if (TRunHost* host = RunHost();
+                host != nullptr && QApplication::activePopupWidget() == nullptr)
+                host->SetHint("");
             break;
         case QEvent::DragEnter:
         case QEvent::DragMove:

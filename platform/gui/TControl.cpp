@@ -4,10 +4,8 @@
 #include "platform/gui/ColorIdents.h"
 #include "platform/gui/QtControl.h"
 #include "platform/gui/QtConvert.h"
-#include "platform/gui/TApplication.h"
 #include "platform/gui/TCanvas.h"
 #include "platform/gui/TFont.h"
-#include "platform/gui/TForm.h"
 #include "platform/gui/TScreen.h"
 
 #include <QImage>
@@ -154,8 +152,8 @@ void TControl::SetParent(TControl* AParent) {
 
 TForm* TControl::ParentForm() const {
     for (const TControl* control = this; control != nullptr; control = control->FParent) {
-        if (auto* form = dynamic_cast<const TForm*>(control))
-            return const_cast<TForm*>(form);
+        if (TForm* form = control->AsForm())
+            return form;
     }
     return nullptr;
 }

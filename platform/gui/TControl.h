@@ -162,6 +162,8 @@ protected:
     virtual QWidget* CreateWidget(QWidget* ParentWidget);
     // Called when the widget has been made, before it is shown; forms fire OnSetupShow.
     virtual void SetupShow() {}
+    // This control as a form, or nullptr: a form answers itself.
+    virtual TForm* AsForm() const { return nullptr; }
     // Called before the widget goes; controls copy state kept only in the widget.
     virtual void WidgetDestroying() {}
     // Paints Rect (PM coordinates of the control) into the backing image; the default

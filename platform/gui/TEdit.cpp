@@ -3,7 +3,7 @@
 
 #include "platform/gui/OutlineText.h"
 #include "platform/gui/QtConvert.h"
-#include "platform/gui/TApplication.h"
+#include "platform/gui/RunState.h"
 #include "platform/gui/TScreen.h"
 #include "platform/gui/WidgetColors.h"
 
