@@ -87,7 +87,6 @@ const TClass& TEdit::ClassInfo() {
             .Property("AutoScroll", &TEdit::AutoScroll, &TEdit::SetAutoScroll)
             .EnumProperty("BorderStyle", &TEdit::BorderStyle, &TEdit::SetBorderStyle,
                           BorderStyleIdents)
-            .Property("Cursor", &TEdit::Cursor, &TEdit::SetCursor)
             .Event("OnChange", &TEdit::OnChange)
             .Build();
     return Info;
@@ -106,8 +105,6 @@ QWidget* TEdit::CreateWidget(QWidget* ParentWidget) {
     Line->setText(ToQString(Text()));
     Line->setReadOnly(FReadOnly);
     Line->setFrame(FBorderStyle == bsSingle);
-    if (Screen != nullptr)
-        Line->setCursor(Screen->QtCursor(FCursor));
     QObject::connect(Line, &QLineEdit::textChanged, Line, [this](const QString& Value) {
         CallGuarded([&] { SetText(FromQString(Value)); });
     });
@@ -149,12 +146,6 @@ void TEdit::SetBorderStyle(TFormBorderStyle Value) {
     FBorderStyle = Value;
     if (auto* Line = qobject_cast<QLineEdit*>(Widget()))
         Line->setFrame(Value == bsSingle);
-}
-
-void TEdit::SetCursor(int Value) {
-    FCursor = Value;
-    if (Widget() != nullptr && Screen != nullptr)
-        Widget()->setCursor(Screen->QtCursor(Value));
 }
 
 void TEdit::SelectAll() {

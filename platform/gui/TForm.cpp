@@ -3,6 +3,7 @@
 #include "platform/gui/TForm.h"
 
 #include "platform/core/Exception.h"
+#include "platform/gui/CaptionText.h"
 #include "platform/gui/ModalHook.h"
 #include "platform/gui/QtControl.h"
 #include "platform/gui/QtConvert.h"
@@ -426,7 +427,7 @@ QWidget* TForm::ClientWidget() const {
 
 void TForm::CaptionChanged() {
     if (FWindow != nullptr)
-        FWindow->setWindowTitle(ToQString(Caption()));
+        FWindow->setWindowTitle(QtWindowTitle(Caption()));
 }
 
 void TForm::SetVisible(bool Value) {
