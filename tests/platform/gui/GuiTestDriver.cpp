@@ -9,6 +9,7 @@
 #include <QCursor>
 #include <QImage>
 #include <QPixmap>
+#include <QScreen>
 #include <QTest>
 #include <QWidget>
 
@@ -47,6 +48,15 @@ TControl* ControlShowing(TControl* Control, const QWidget* Widget) {
     return nullptr;
 }
 
+// The Qt point of (X, Y) of the control, PM coordinates. QTest takes the point (0, 0) of a
+// widget for its centre, so the top left pixel can't be pointed at.
+QPoint QtPoint(TControl* Control, int X, int Y) {
+    assert(Control->Widget() != nullptr);
+    const QPoint point(X, Control->Widget()->height() - 1 - Y);
+    assert(!point.isNull());
+    return point;
+}
+
 } // namespace
 
 TPixelImage::TPixelImage(TSize Size, std::vector<TPixel> Pixels)
@@ -63,6 +73,18 @@ TPixel TPixelImage::Pixel(int X, int Y) const {
 void ClickControl(TControl* Control) {
     assert(Control->Widget() != nullptr);
     QTest::mouseClick(Control->Widget(), Qt::LeftButton);
+}
+
+void PressMouse(TControl* Control, int X, int Y) {
+    QTest::mousePress(Control->Widget(), Qt::LeftButton, Qt::NoModifier, QtPoint(Control, X, Y));
+}
+
+void DragMouse(TControl* Control, int X, int Y) {
+    QTest::mouseMove(Control->Widget(), QtPoint(Control, X, Y));
+}
+
+void ReleaseMouse(TControl* Control, int X, int Y) {
+    QTest::mouseRelease(Control->Widget(), Qt::LeftButton, Qt::NoModifier, QtPoint(Control, X, Y));
 }
 
 void PressKey(TControl* Control, TKeyCode Key) {
@@ -87,6 +109,15 @@ void CloseWindow(TControl* Window) {
 
 TPixelImage BackingImageOf(TControl* Control) {
     return PixelsOf(Control->BackingImage());
+}
+
+TPixelImage ScreenImageOf(TControl* Control) {
+    QWidget* widget = Control->Widget();
+    assert(widget != nullptr && widget->window()->windowHandle() != nullptr);
+    const QPoint at = widget->mapTo(widget->window(), QPoint(0, 0));
+    const QPixmap shown = widget->screen()->grabWindow(widget->window()->winId(), at.x(), at.y(),
+                                                       widget->width(), widget->height());
+    return PixelsOf(shown.toImage());
 }
 
 TPixelImage ImageOf(const TBitmap& Bitmap) {

@@ -42,6 +42,12 @@ struct TCursorImage {
 
 // A left click in the middle of the control.
 void ClickControl(TControl* Control);
+// The left button pressed, the pointer moved with it held, and released, at (X, Y) of the
+// control in PM coordinates (from its lower left corner, y up); the point may lie outside,
+// but not on the control's top left pixel.
+void PressMouse(TControl* Control, int X, int Y);
+void DragMouse(TControl* Control, int X, int Y);
+void ReleaseMouse(TControl* Control, int X, int Y);
 // Presses and releases the key with its kbCtrl / kbShift / kbAlt flags at the control.
 void PressKey(TControl* Control, TKeyCode Key);
 // Presses and releases the key at the control of Window that holds the focus.
@@ -53,6 +59,8 @@ void CloseWindow(TControl* Window);
 
 // The pixels the control shows, after its pending redraws.
 TPixelImage BackingImageOf(TControl* Control);
+// The pixels of the control's window as they last reached the screen.
+TPixelImage ScreenImageOf(TControl* Control);
 // The pixels of a bitmap.
 TPixelImage ImageOf(const TBitmap& Bitmap);
 // The image and hot spot of a cursor number of the screen.
