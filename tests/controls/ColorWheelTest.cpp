@@ -185,9 +185,9 @@ TEST_F(ColorWheelTest, PressAndDragPickHueAndSaturationAndOutsideTheDiscTheRim) 
     EXPECT_DOUBLE_EQ(bar->Saturation(), 1.0);
 
     // The capture holds outside the control: far to the right is red.
-    DragMouse(wheel, 400, Centre);
+    MoveMouse(wheel, 400, Centre);
     EXPECT_EQ(wheel->Hue(), 0);
-    DragMouse(wheel, Centre, Centre);
+    MoveMouse(wheel, Centre, Centre);
     EXPECT_DOUBLE_EQ(wheel->Saturation(), 0.0);
     ReleaseMouse(wheel, Centre, Centre);
     EXPECT_FALSE(wheel->MouseCapture());

@@ -102,9 +102,9 @@ TEST_F(ValueBarTest, DragPastEitherEndClampsAndEveryStepFiresOnChange) {
         values.push_back(bar->Value());
     };
     PressMouse(bar, Column, 70);
-    DragMouse(bar, 500, -40);
-    DragMouse(bar, -500, 400);
-    DragMouse(bar, Column, 40);
+    MoveMouse(bar, 500, -40);
+    MoveMouse(bar, -500, 400);
+    MoveMouse(bar, Column, 40);
     ReleaseMouse(bar, Column, 40);
     EXPECT_FALSE(bar->MouseCapture());
     EXPECT_EQ(values, (std::vector<double>{0.5, 0.0, 1.0, 0.25}));

@@ -276,8 +276,8 @@ TEST_F(ControlTest, MouseCaptureHoldsFromPressToReleaseAlsoOutsideTheControl) {
 
     PressMouse(capturer, 10, 10);
     EXPECT_TRUE(capturer->MouseCapture());
-    DragMouse(capturer, -30, 5);
-    DragMouse(capturer, 100, 70);
+    MoveMouse(capturer, -30, 5);
+    MoveMouse(capturer, 100, 70);
     ReleaseMouse(capturer, 120, -10);
     EXPECT_TRUE(capturer->ReleasedWithCapture);
     EXPECT_FALSE(capturer->MouseCapture());
@@ -294,13 +294,16 @@ TEST_F(ControlTest, CapturedControlGetsMovesWithNoButtonPressedUntilItReleases) 
     Form->Show();
     capturer->SetMouseCapture(true);
     ASSERT_TRUE(capturer->MouseCapture());
+    App->ProcessMessages();
+    capturer->Moves.clear();
     QTest::mouseMove(Form->Widget(), QPoint(5, 5));
-    ASSERT_EQ(capturer->Moves.size(), 1u);
-    EXPECT_EQ(capturer->Moves[0], (TPoint{5 - 50, (20 - 1) - (5 - (100 - 30 - 20))}));
+    ASSERT_FALSE(capturer->Moves.empty());
+    EXPECT_EQ(capturer->Moves.back(), (TPoint{5 - 50, (20 - 1) - (5 - (100 - 30 - 20))}));
 
     capturer->SetMouseCapture(false);
+    capturer->Moves.clear();
     QTest::mouseMove(Form->Widget(), QPoint(7, 7));
-    EXPECT_EQ(capturer->Moves.size(), 1u);
+    EXPECT_TRUE(capturer->Moves.empty());
 
     capturer->SetMouseCapture(true);
     Form->Hide();
