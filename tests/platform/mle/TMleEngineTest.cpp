@@ -500,6 +500,23 @@ TEST(TMleEngineModel, EditsUndoAndLinesMatchAStringModel) {
     }
 }
 
+// A load in chunks with the lines asked for after each one, as a word-wrapping view asks
+// while a file comes in: the index grows at its end between queries.
+TEST(TMleEngineModel, LinesMatchAStringModelWhileAChunkedImportGrows) {
+    std::mt19937 rng(5);
+    TMleEngine e;
+    e.Format(MLFIE_NOTRANS);
+    std::string model;
+    IPT ipt = 0;
+    for (int chunk = 0; chunk < 200; ++chunk) {
+        const std::string text = RandomText(rng, rng() % 4 == 0 ? 20000 : 3000);
+        e.SetImportExport(text.data(), text.size());
+        e.Import(ipt, text.size());
+        model += text;
+        ExpectSame(e, model, rng);
+    }
+}
+
 // Typing, backspace and delete keys at random places, with overwrite, against the model.
 TEST(TMleEngineModel, KeysMatchAStringModel) {
     std::mt19937 rng(99);
