@@ -72,8 +72,7 @@ public:
                 std::filesystem::remove_all(entry.path(), error);
         }
         FPath = temp / (FolderPrefix + std::to_string(getpid()));
-        std::filesystem::create_directories(FPath / "runtime");
-        std::filesystem::permissions(FPath / "runtime", std::filesystem::perms::owner_all);
+        std::filesystem::create_directories(FPath);
     }
     ~TWorkFolder() {
         std::error_code error;
@@ -369,8 +368,7 @@ int main(int argc, char** argv) {
     const std::string log = (work.Path() / "qx.log").string();
     const std::string file = (work.Path() / "big.txt").string();
     setenv("QT_QPA_PLATFORM", "xcb", 1);
-    setenv("QT_LOGGING_RULES", "qt.qpa.*=false", 1);
-    setenv("XDG_RUNTIME_DIR", (work.Path() / "runtime").c_str(), 1);
+    QuietPlatform((work.Path() / "runtime").string());
     setenv("USER_INI", (work.Path() / "user.ini").c_str(), 1);
     int qtArgc = 1;
     QGuiApplication app(qtArgc, argv);
