@@ -2,7 +2,7 @@
 #include "platform/gui/TEdit.h"
 
 #include "platform/gui/QtConvert.h"
-#include "platform/gui/TApplication.h"
+#include "platform/gui/RunState.h"
 #include "platform/gui/TScreen.h"
 #include "platform/gui/WidgetColors.h"
 
@@ -63,7 +63,6 @@ const TClass& TEdit::ClassInfo() {
             .Property("AutoScroll", &TEdit::AutoScroll, &TEdit::SetAutoScroll)
             .EnumProperty("BorderStyle", &TEdit::BorderStyle, &TEdit::SetBorderStyle,
                           BorderStyleIdents)
-            .Property("Cursor", &TEdit::Cursor, &TEdit::SetCursor)
             .Event("OnChange", &TEdit::OnChange)
             .Build();
     return Info;
@@ -82,8 +81,6 @@ QWidget* TEdit::CreateWidget(QWidget* ParentWidget) {
     Line->setText(ToQString(Text()));
     Line->setReadOnly(FReadOnly);
     Line->setFrame(FBorderStyle == bsSingle);
-    if (Screen != nullptr)
-        Line->setCursor(Screen->QtCursor(FCursor));
     QObject::connect(Line, &QLineEdit::textChanged, Line, [this](const QString& Value) {
         CallGuarded([&] { SetText(FromQString(Value)); });
     });
@@ -125,12 +122,6 @@ void TEdit::SetBorderStyle(TFormBorderStyle Value) {
     FBorderStyle = Value;
     if (auto* Line = qobject_cast<QLineEdit*>(Widget()))
         Line->setFrame(Value == bsSingle);
-}
-
-void TEdit::SetCursor(int Value) {
-    FCursor = Value;
-    if (Widget() != nullptr && Screen != nullptr)
-        Widget()->setCursor(Screen->QtCursor(Value));
 }
 
 void TEdit::SelectAll() {

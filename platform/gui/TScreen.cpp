@@ -1,6 +1,7 @@
 // The screen over Qt's font database, cursors, style icons and screen geometry.
 #include "platform/gui/TScreen.h"
 
+#include "platform/gui/QtControl.h"
 #include "platform/gui/QtConvert.h"
 #include "platform/gui/TBitmap.h"
 #include "platform/gui/TFont.h"
@@ -286,6 +287,10 @@ const TBitmap* TScreen::SysPointer(int Id) {
 TPoint TScreen::CursorPos() const {
     QPoint p = QCursor::pos();
     return TPoint{p.x(), Height() - 1 - p.y()};
+}
+
+TControl* TScreen::GetControlFromPoint(TPoint Point) const {
+    return ControlOfWidget(QApplication::widgetAt(QPoint(Point.X, Height() - 1 - Point.Y)));
 }
 
 int TScreen::Width() const {

@@ -11,6 +11,7 @@
 
 class QCursor;
 class TBitmap;
+class TControl;
 class TFont;
 
 // Cursor numbers: the built-in shapes are 0 and negative, added cursors count from 1.
@@ -72,6 +73,8 @@ public:
 
     // The pointer's position on the screen, from the screen's lower left corner.
     TPoint CursorPos() const;
+    // The control whose window lies at Point of the screen (PM coordinates), or nullptr.
+    TControl* GetControlFromPoint(TPoint Point) const;
     int Width() const;
     int Height() const;
 
