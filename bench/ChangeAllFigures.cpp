@@ -28,9 +28,11 @@
 namespace {
 
 // One editor session: the big text in the main form, Change All from the top through the
-// replace dialog, then one undo; the time of each until the queued messages are handled.
+// replace dialog, a save of the changed text to SavePath, then one undo; the time of each
+// until the queued messages are handled.
 void MeasureSession(TApplication& Application, double Floor, const std::vector<char>& BigText,
-                    const std::string& Find, const std::string& Replacement, bool Wrap) {
+                    const std::string& Find, const std::string& Replacement, bool Wrap,
+                    const std::string& SavePath) {
     SetParams({"qx"});
     Application.CreateForm(MainForm);
     Application.CreateForm(ReplaceForm);
@@ -38,7 +40,10 @@ void MeasureSession(TApplication& Application, double Floor, const std::vector<c
     Application.ProcessMessages();
     MainForm->SetWrap(Wrap);
     MainForm->DetectTextFormat(BigText.data(), static_cast<std::int64_t>(BigText.size()));
-    MainForm->TextToMemo(BigText.data(), BigText.size());
+    TMleBuffer text;
+    text.Allocate(BigText.size());
+    std::copy(BigText.begin(), BigText.end(), text.Data());
+    MainForm->TextToMemo(text);
     MainForm->Memo->SetSel(0, 0);
     Application.ProcessMessages();
     const std::string before = MainForm->Memo->Text();
@@ -59,6 +64,15 @@ void MeasureSession(TApplication& Application, double Floor, const std::vector<c
                 "status \"%s\")\n",
                 suffix, changeAll / Floor, Wrap ? "on" : "off",
                 MainForm->StatusBar->Panels().Items(0)->Text().c_str());
+
+    t = TClock::now();
+    const bool saved = MainForm->SaveFileTo(SavePath);
+    Application.ProcessMessages();
+    const double save = Seconds(t);
+    std::printf("save_after_change_all%s: %.2f x floor (the changed text written to a new file%s; "
+                "budget 3 x floor)\n",
+                suffix, save / Floor, saved ? "" : ", FAILED");
+    std::filesystem::remove(SavePath);
 
     t = TClock::now();
     MainForm->EditUndoMIOnClick(nullptr);
@@ -89,7 +103,8 @@ void PrintChangeAllFigures(double Floor, const std::vector<char>& BigText, const
         InitProgramUnits();
         TApplication application;
         for (bool wrap : {true, false})
-            MeasureSession(application, Floor, BigText, Find, Replacement, wrap);
+            MeasureSession(application, Floor, BigText, Find, Replacement, wrap,
+                           (dir / "saved.txt").string());
         application.ProcessMessages();
     }
     FinalizeProgramUnits();
