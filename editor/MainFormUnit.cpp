@@ -153,7 +153,7 @@ public:
     THourglass& operator=(const THourglass&) = delete;
 };
 
-const std::array<TMainFormText, 38> Texts = {{
+const std::array<TMainFormText, 40> Texts = {{
     {&TMainForm::SaveLanguageError, "SaveLanguageError", "Error saving language file "},
     {&TMainForm::SavedMsg, "SavedMsg", "Saved: "},
     {&TMainForm::AutosaveDoneMsg, "AutosaveDoneMsg", "Auto-saved "},
@@ -192,6 +192,8 @@ const std::array<TMainFormText, 38> Texts = {{
     {&TMainForm::Usage2, "Usage2", "  /read: set read-only"},
     {&TMainForm::Usage3, "Usage3", "Displays or edits text files"},
     {&TMainForm::PrintingPageMsg, "PrintingPageMsg", "Printing: page "},
+    {&TMainForm::PrintCancelledMsg, "PrintCancelledMsg", "Printing cancelled"},
+    {&TMainForm::PrintError, "PrintError", "Error printing: "},
 }};
 
 // One undo step, reported to the form as one change of the text and repainted once, however

@@ -422,6 +422,12 @@ void TControl::Update() {
         FWidget->update();
 }
 
+void TControl::Repaint() {
+    Flush();
+    if (FWidget != nullptr)
+        FWidget->repaint();
+}
+
 QImage& TControl::Image() {
     const int width = std::max(ClientWidth(), 1);
     const int height = std::max(ClientHeight(), 1);

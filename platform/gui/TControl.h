@@ -115,6 +115,9 @@ public:
     void InvalidateRect(const TRect& Rect);
     // Redraws what is marked now and shows it.
     void Update();
+    // Paints the control on the screen at once, also while a long command keeps the message
+    // loop waiting.
+    void Repaint();
     void Refresh() {
         Invalidate();
         Update();
