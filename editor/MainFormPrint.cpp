@@ -143,7 +143,7 @@ void PrintPages(TMainForm& Form, TPrinter& Printer, const std::string& Text,
     const char* endP = p + Text.size();
     while (p < endP) {
         Form.SetMessage(Form.PrintingPageMsg + IntToStr(Printer.PageNumber()));
-        Form.StatusBar->Repaint();
+        Form.StatusBar->Update();
         int Y = Area.TopMargin - Area.TextHeight;
         if (Form.FPrintHeader) {
             Form.PrintPageHeader(Area.MarginSize, Y, Area.RightMargin - Area.MarginSize);

@@ -1,6 +1,7 @@
 // Drawing in PM coordinates through a QPainter.
 #include "platform/gui/TCanvas.h"
 
+#include "platform/gui/OutlineText.h"
 #include "platform/gui/QtConvert.h"
 #include "platform/gui/TBitmap.h"
 #include "platform/gui/TFont.h"
@@ -11,7 +12,6 @@
 #include <QImage>
 #include <QPaintDevice>
 #include <QPainter>
-#include <QPainterPath>
 #include <QPolygon>
 #include <QRegion>
 #include <cassert>
@@ -249,13 +249,7 @@ void TCanvas::TextOut(int X, int Y, const std::string& Text) {
     QString text = ToQString(Text);
     painter->setFont(font);
     painter->setPen(Solid(FPen.Color()));
-    if (FFont != nullptr && (FFont->Attributes() & faOutline)) {
-        QPainterPath path;
-        path.addText(baseline, font, text);
-        painter->strokePath(path, QPen(Solid(FPen.Color()), 0));
-    } else {
-        painter->drawText(baseline, text);
-    }
+    DrawFontText(*painter, baseline, text, HasOutline(FFont));
     FPenPos = TPoint{X + width, Y};
 }
 
@@ -269,7 +263,7 @@ void TCanvas::CharStringPosAt(int X, int Y, const std::string& Text) {
     // layout would move it to a tab stop).
     QString text = ToQString(Text);
     text.replace(QLatin1Char('\t'), QLatin1Char(' '));
-    painter->drawText(QPointF(X, Height() - Y), text);
+    DrawFontText(*painter, QPointF(X, Height() - Y), text, HasOutline(FFont));
 }
 
 const QFont& TCanvas::UnkernedFont() const {

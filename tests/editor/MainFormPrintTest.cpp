@@ -298,8 +298,8 @@ TEST_F(PrintTest, BitmapFontGetsAnOutlineFaceOrStaysWhenTheSystemHasNone) {
         const char* Family;
         const char* Printed;
     } cases[] = {
-        // "Courier New" is not on this system: the editor's font prints unchanged.
-        {true, "DejaVu Serif", "DejaVuSerif"},
+        // "Courier New" stands for the desktop's fixed font where it is not installed.
+        {true, "DejaVu Serif", "DejaVuSansMono"},
         // "Helvetica" stands for the desktop's general font.
         {false, "DejaVu Serif", "DejaVuSans"},
     };
@@ -309,9 +309,7 @@ TEST_F(PrintTest, BitmapFontGetsAnOutlineFaceOrStaysWhenTheSystemHasNone) {
         Print("text");
         const std::string fonts = Output("pdffonts '" + Dir.File("out.pdf") + "'");
         EXPECT_NE(fonts.find(c.Printed), std::string::npos) << fonts;
-        if (std::string(c.Printed) == "DejaVuSans") {
-            EXPECT_EQ(fonts.find("DejaVuSerif"), std::string::npos) << fonts;
-        }
+        EXPECT_EQ(fonts.find("DejaVuSerif"), std::string::npos) << fonts;
         MainForm->FMemoFont = Screen->GetFontFromPointSize("DejaVu Sans Mono", 10);
     }
 }

@@ -6,11 +6,15 @@
 #include "platform/gui/TControl.h"
 #include "platform/gui/TScreen.h"
 
+#include <QAbstractButton>
 #include <QCursor>
 #include <QImage>
+#include <QLabel>
 #include <QPixmap>
 #include <QTest>
+#include <QTextDocument>
 #include <QWidget>
+#include <QWindow>
 
 #include <cassert>
 #include <stdexcept>
@@ -37,6 +41,15 @@ void KeyClick(QWidget* Widget, TKeyCode Key) {
     QTest::keyClick(Widget, key.key(), key.keyboardModifiers());
 }
 
+QPoint QtPoint(TControl* Control, int X, int Y) {
+    assert(Control->Widget() != nullptr);
+    return QPoint(X, Control->Widget()->height() - 1 - Y);
+}
+
+void PointerTo(TControl* Control, QPoint At) {
+    QCursor::setPos(Control->Widget()->mapToGlobal(At));
+}
+
 TControl* ControlShowing(TControl* Control, const QWidget* Widget) {
     if (Control->Widget() == Widget || Control->ClientWidget() == Widget)
         return Control;
@@ -45,6 +58,27 @@ TControl* ControlShowing(TControl* Control, const QWidget* Widget) {
             return found;
     }
     return nullptr;
+}
+
+// Text as drawn with its mnemonic shown: "&x" is x underlined, "&&" one ampersand.
+QString WithoutMnemonics(const QString& Text) {
+    QString shown;
+    for (qsizetype i = 0; i < Text.size(); ++i) {
+        if (Text[i] == QLatin1Char('&') && i + 1 < Text.size())
+            ++i;
+        shown += Text[i];
+    }
+    return shown;
+}
+
+QString LabelText(const QLabel* Label) {
+    const Qt::TextFormat format = Label->textFormat();
+    if (format == Qt::RichText || (format == Qt::AutoText && Qt::mightBeRichText(Label->text()))) {
+        QTextDocument document;
+        document.setHtml(Label->text());
+        return document.toPlainText();
+    }
+    return Label->buddy() != nullptr ? WithoutMnemonics(Label->text()) : Label->text();
 }
 
 } // namespace
@@ -65,6 +99,30 @@ void ClickControl(TControl* Control) {
     QTest::mouseClick(Control->Widget(), Qt::LeftButton);
 }
 
+void PressMouse(TControl* Control, int X, int Y) {
+    const QPoint at = QtPoint(Control, X, Y);
+    PointerTo(Control, at);
+    QTest::mousePress(Control->Widget(), Qt::LeftButton, {}, at);
+}
+
+void MoveMouse(TControl* Control, int X, int Y) {
+    const QPoint at = QtPoint(Control, X, Y);
+    PointerTo(Control, at);
+    QTest::mouseMove(Control->Widget(), at);
+}
+
+void ReleaseMouse(TControl* Control, int X, int Y) {
+    const QPoint at = QtPoint(Control, X, Y);
+    PointerTo(Control, at);
+    QTest::mouseRelease(Control->Widget(), Qt::LeftButton, {}, at);
+}
+
+void DoubleClickMouse(TControl* Control, int X, int Y) {
+    const QPoint at = QtPoint(Control, X, Y);
+    PointerTo(Control, at);
+    QTest::mouseDClick(Control->Widget(), Qt::LeftButton, {}, at);
+}
+
 void PressKey(TControl* Control, TKeyCode Key) {
     KeyClick(Control->Widget(), Key);
 }
@@ -83,6 +141,18 @@ TControl* FocusedControl(TControl* Window) {
 void CloseWindow(TControl* Window) {
     assert(Window->Widget() != nullptr);
     Window->Widget()->close();
+}
+
+std::string ShownText(TControl* Control) {
+    QWidget* widget = Control->Widget();
+    assert(widget != nullptr);
+    if (const auto* label = qobject_cast<QLabel*>(widget))
+        return LabelText(label).toStdString();
+    if (const auto* button = qobject_cast<QAbstractButton*>(widget))
+        return WithoutMnemonics(button->text()).toStdString();
+    assert(widget->isWindow());
+    widget->winId();
+    return widget->windowHandle()->title().toStdString();
 }
 
 TPixelImage BackingImageOf(TControl* Control) {
