@@ -12,6 +12,7 @@
 
 class QFont;
 class QPaintDevice;
+class QImage;
 class QPainter;
 class TBitmap;
 class TFont;
@@ -144,6 +145,8 @@ private:
     // The painter set up for one drawing; nil while the target has no pixels.
     QPainter* Painter() const;
     const QFont& UnkernedFont() const;
+    // The target when it is an image whose pixels the canvas may write directly, else nil.
+    QImage* OwnImage() const;
     void DrawLine(TPoint From, TPoint To);
 
     std::unique_ptr<Impl> FImpl;
