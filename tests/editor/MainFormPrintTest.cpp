@@ -304,8 +304,8 @@ TEST_F(PrintTest, BitmapFontGetsAnOutlineFaceOrStaysWhenTheSystemHasNone) {
         {false, "DejaVu Serif", "DejaVuSans"},
     };
     for (const TCase& c : cases) {
-        TFont bitmap(c.Family, "", 10, ftBitmap, c.Fixed);
-        MainForm->FMemoFont = &bitmap;
+        Screen->AddFont(std::make_unique<TFont>(c.Family, "", 10, ftBitmap, c.Fixed));
+        MainForm->FMemoFont = Screen->Fonts(Screen->FontCount() - 1);
         Print("text");
         const std::string fonts = Output("pdffonts '" + Dir.File("out.pdf") + "'");
         EXPECT_NE(fonts.find(c.Printed), std::string::npos) << fonts;
