@@ -283,6 +283,9 @@ TEST(MainFormTextsTest, KeysAndDefaultsInTheirOrder) {
                                            "Usage2",
                                            "Usage3",
                                            "PrintingPageMsg",
+                                           "PrintCancelledMsg",
+                                           "PrintError",
+
                                            "InterruptedSaveMsg"};
     std::vector<std::string> tableKeys;
     for (const TMainFormText& text : MainFormTexts())
