@@ -2,33 +2,16 @@
 // file is written anew reads back with the same text.
 #include "support/QVKLanguageUnit.h"
 
-#include <cstdlib>
+#include "FuzzSupport.h"
+
 #include <fstream>
 #include <fuzzer/FuzzedDataProvider.h>
 #include <string>
-#include <unistd.h>
 
 namespace {
 
 // The longest line that reads back whole.
 constexpr std::size_t MaxLine = 255;
-
-// A folder in memory, so that the synced writes of the language file cost nothing.
-const std::string& WorkDir() {
-    static const std::string& dir = *new std::string([] {
-        std::string pattern = "/dev/shm/qx-lng-fuzz-XXXXXX";
-        if (mkdtemp(pattern.data()) == nullptr) {
-            std::abort();
-        }
-        std::atexit([] {
-            unlink((WorkDir() + "/fuzz.lng").c_str());
-            unlink((WorkDir() + "/fuzz.bak").c_str());
-            rmdir(WorkDir().c_str());
-        });
-        return pattern;
-    }());
-    return dir;
-}
 
 // A name that the line format carries as it stands: one token that is no comment.
 bool Writable(const std::string& key) {
@@ -45,12 +28,6 @@ std::size_t LineLength(const std::string& key, const std::string& text) {
     return key.size() + 1 + text.size() + quotes + 2 + 1;
 }
 
-void Check(bool condition) {
-    if (!condition) {
-        std::abort();
-    }
-}
-
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -60,7 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::string probe = input.ConsumeRandomLengthString(24);
     std::string text = input.ConsumeRemainingBytesAsString();
 
-    std::string name = WorkDir() + "/fuzz.lng";
+    std::string name = FuzzWorkDir() + "/fuzz.lng";
     std::ofstream(name, std::ios::binary | std::ios::trunc) << text;
     TLanguageFile language(name);
     language.GetString(probe, "\x01");

@@ -285,7 +285,6 @@ TEST(MainFormTextsTest, KeysAndDefaultsInTheirOrder) {
                                            "PrintingPageMsg",
                                            "PrintCancelledMsg",
                                            "PrintError",
-
                                            "InterruptedSaveMsg"};
     std::vector<std::string> tableKeys;
     for (const TMainFormText& text : MainFormTexts())

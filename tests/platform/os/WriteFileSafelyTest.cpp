@@ -367,22 +367,24 @@ TEST_F(SafeWriter, DirectoriesFifosAndDevicesAreRefusedWithoutBlocking) {
     EXPECT_EQ(Entries(Work), std::vector<std::string>{"fifo"});
 }
 
-TEST_F(SafeWriter, AKilledSaveLeavesTheOldTextAndTheNextSaveCleansUp) {
-    mkdir(Work.c_str(), 0755);
-    WriteFile(Target, OldText);
+// Saves NewText to Target in a child process and kills it at the first call for which Stop
+// is true, as a crash or a power cut would end the save there.
+void KillSaveAt(const std::string& target, const std::function<bool(Call)>& stop,
+                bool shortWrites = false) {
     int ready[2];
     ASSERT_EQ(pipe(ready), 0);
     pid_t child = fork();
     if (child == 0) {
         TFaultyCalls calls;
+        calls.ShortWrites = shortWrites;
         calls.OnCall = [&](Call call) {
-            if (call == Call::Fdatasync) {
+            if (stop(call)) {
                 (void)!write(ready[1], "!", 1);
                 pause();
             }
         };
         SetSystemCalls(&calls);
-        WriteFileSafely(Target, NewText);
+        WriteFileSafely(target, NewText);
         _exit(0);
     }
     close(ready[1]);
@@ -391,6 +393,12 @@ TEST_F(SafeWriter, AKilledSaveLeavesTheOldTextAndTheNextSaveCleansUp) {
     close(ready[0]);
     kill(child, SIGKILL);
     waitpid(child, nullptr, 0);
+}
+
+TEST_F(SafeWriter, AKilledSaveLeavesTheOldTextAndTheNextSaveCleansUp) {
+    mkdir(Work.c_str(), 0755);
+    WriteFile(Target, OldText);
+    KillSaveAt(Target, [](Call call) { return call == Call::Fdatasync; });
 
     EXPECT_EQ(ReadFile(Target), OldText);
     std::vector<std::string> left = Entries(Work);
@@ -431,29 +439,9 @@ TEST_F(SafeWriter, AKilledWriteInPlaceLeavesACopyThatTheNextGoodSaveRemoves) {
     mkdir(Work.c_str(), 0755);
     WriteFile(Target, OldText);
     link(Target.c_str(), (Work + "/link").c_str());
-    int ready[2];
-    ASSERT_EQ(pipe(ready), 0);
-    pid_t child = fork();
-    if (child == 0) {
-        TFaultyCalls calls;
-        calls.ShortWrites = true;
-        int writes = 0;
-        calls.OnCall = [&](Call call) {
-            if (call == Call::Pwrite && ++writes == 2) {
-                (void)!write(ready[1], "!", 1);
-                pause();
-            }
-        };
-        SetSystemCalls(&calls);
-        WriteFileSafely(Target, NewText);
-        _exit(0);
-    }
-    close(ready[1]);
-    char byte = 0;
-    ASSERT_EQ(read(ready[0], &byte, 1), 1);
-    close(ready[0]);
-    kill(child, SIGKILL);
-    waitpid(child, nullptr, 0);
+    int writes = 0;
+    KillSaveAt(
+        Target, [&](Call call) { return call == Call::Pwrite && ++writes == 2; }, true);
 
     EXPECT_NE(ReadFile(Target), OldText);
     EXPECT_NE(ReadFile(Target), NewText);
