@@ -364,19 +364,8 @@ void THeaderControl::ReadSCUResource(const std::string& ResName, const std::uint
         TControl::ReadSCUResource(ResName, Data, DataLen);
         return;
     }
-    ReadHeaderRecords(Data, DataLen, [this](const THeaderRecord& R) {
-        THeaderSection* S = Sections().Add();
-        S->SetText(R.Text);
-        S->SetStyle(R.Style == hsOwnerDraw ? hsOwnerDraw : hsText);
-        S->SetAlignment(R.Alignment == taRightJustify || R.Alignment == taCenter
-                            ? TAlignment(R.Alignment)
-                            : taLeftJustify);
-        S->SetWidth(R.Width);
-        S->SetMinWidth(R.MinWidth);
-        S->SetMaxWidth(R.MaxWidth);
-        S->SetAllowClick(R.AllowClick);
-        S->SetAllowSize(R.AllowSize);
-    });
+    ReadHeaderRecords(Data, DataLen,
+                      [this](const THeaderRecord& R) { ApplyHeaderRecord(*Sections().Add(), R); });
 }
 
 bool THeaderControl::WriteSCUResource(TResourceStream& Stream) {
@@ -384,12 +373,6 @@ bool THeaderControl::WriteSCUResource(TResourceStream& Stream) {
         return false;
     if (FSections == nullptr || FSections->Count() == 0)
         return true;
-    TResourceWriter Writer;
-    Writer.WriteInt32(FSections->Count());
-    for (int I = 0; I < FSections->Count(); ++I) {
-        const THeaderSection& S = *FSections->Items(I);
-        WriteHeaderRecord(Writer, {S.Text(), S.Style(), S.Width(), S.MinWidth(), S.MaxWidth(),
-                                   S.AllowClick(), S.AllowSize(), S.Alignment()});
-    }
-    return Stream.NewResourceEntry(ResHeaders, Writer.Data().data(), Writer.Data().size());
+    return WriteHeaderResource(Stream, FSections->Count(),
+                               [this](int I) { return HeaderRecordOf(*FSections->Items(I)); });
 }

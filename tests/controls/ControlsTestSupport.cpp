@@ -1,0 +1,23 @@
+// Shared pieces of the custom-control tests.
+#include "ControlsTestSupport.h"
+
+#include "tests/platform/gui/GuiTestDriver.h"
+
+void TControlsTest::SetUp() {
+    TheScreen = std::make_unique<TScreen>();
+    App = std::make_unique<TApplication>();
+    Form = CreateComponent<TForm>(App.get());
+    Form->SetClientWidth(300);
+    Form->SetClientHeight(120);
+}
+
+void TControlsTest::TearDown() {
+    App->ProcessMessages();
+    App.reset();
+    TheScreen.reset();
+}
+
+TColor PixelAt(TControl* Control, int X, int Y) {
+    const TPixelImage Image = BackingImageOf(Control);
+    return Image.Pixel(X, Image.Height() - 1 - Y).Color;
+}

@@ -1,0 +1,26 @@
+// Shared pieces of the custom-control tests: a shown form per test, pixels in PM coordinates.
+#pragma once
+
+#include "platform/gui/TApplication.h"
+#include "platform/gui/TColor.h"
+#include "platform/gui/TForm.h"
+#include "platform/gui/TScreen.h"
+
+#include <gtest/gtest.h>
+#include <memory>
+
+class TControl;
+
+// Makes the screen, the application and a form of 300 x 120 before each test.
+class TControlsTest : public testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    std::unique_ptr<TScreen> TheScreen;
+    std::unique_ptr<TApplication> App;
+    TForm* Form = nullptr;
+};
+
+// The colour Control shows at (X, Y), counted from its lower left corner.
+TColor PixelAt(TControl* Control, int X, int Y);
