@@ -8,9 +8,13 @@
 #include "platform/os/DosSleep.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 
 namespace {
 
+// Section edges stay below this, so that adding a width or the spacing cannot overflow.
+constexpr std::int64_t MaxLeft = std::numeric_limits<int>::max() / 2;
 // How long a double-clicked section shows pressed.
 constexpr unsigned VisiblePressMs = 20;
 
@@ -63,12 +67,12 @@ int THeaderSection::Left() const {
     auto* Sections = dynamic_cast<THeaderSections*>(Collection());
     if (Sections == nullptr)
         return 0;
-    const int Spacing =
+    const std::int64_t Spacing =
         Sections->HeaderControl() != nullptr ? Sections->HeaderControl()->Spacing() : 0;
-    int X = 0;
-    for (int I = 0; I < Index(); ++I)
+    std::int64_t X = 0;
+    for (int I = 0; I < Index() && X < MaxLeft; ++I)
         X += Sections->Items(I)->Width() + 1 + Spacing;
-    return X;
+    return static_cast<int>(std::min(X, MaxLeft));
 }
 
 void THeaderSection::Assign(TPersistent* Source) {
