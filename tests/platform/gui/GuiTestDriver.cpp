@@ -159,6 +159,11 @@ TPixelImage BackingImageOf(TControl* Control) {
     return PixelsOf(Control->BackingImage());
 }
 
+TPixelImage GrabControl(TControl* Control) {
+    assert(Control->Widget() != nullptr);
+    return PixelsOf(Control->Widget()->grab().toImage());
+}
+
 TPixelImage ImageOf(const TBitmap& Bitmap) {
     return PixelsOf(Bitmap.Image());
 }
