@@ -1,6 +1,7 @@
 // Entry fields over QLineEdit: text, read-only, numbers only, border, colours, pointer.
 #include "platform/gui/TEdit.h"
 
+#include "platform/gui/OutlineText.h"
 #include "platform/gui/QtConvert.h"
 #include "platform/gui/RunState.h"
 #include "platform/gui/TScreen.h"
@@ -9,6 +10,10 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QPalette>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <array>
 
 namespace {
@@ -42,6 +47,25 @@ protected:
             return;
         }
         QLineEdit::keyPressEvent(Event);
+    }
+    // An outlined font: the line edit draws all but the text, whose colour is clear while
+    // the font is outlined, and the glyphs are stroked where it would have put them.
+    void paintEvent(QPaintEvent* Event) override {
+        QLineEdit::paintEvent(Event);
+        if (!HasOutline(FEdit.Font()) || text().isEmpty())
+            return;
+        QStyleOptionFrame panel;
+        initStyleOption(&panel);
+        QPainter painter(this);
+        painter.setClipRect(style()->subElementRect(QStyle::SE_LineEditContents, &panel, this) -
+                            textMargins());
+        painter.setFont(font());
+        painter.setPen(ToQColor(FEdit.PenColor()));
+        // The cursor's rectangle starts 5 pixels before the cursor, on the line's top.
+        const QRect cursor = cursorRect();
+        const qreal before = fontMetrics().horizontalAdvance(text().left(cursorPosition()));
+        DrawFontText(painter, QPointF(cursor.x() + 5 - before, cursor.y() + fontMetrics().ascent()),
+                     text(), true);
     }
     void mouseReleaseEvent(QMouseEvent* Event) override {
         QLineEdit::mouseReleaseEvent(Event);
@@ -132,9 +156,15 @@ void TEdit::SelectAll() {
 void TEdit::ColorChanged() {
     TControl::ColorChanged();
     ApplyWidgetColors(Widget(), Color(), PenColor(), true);
+    if (Widget() == nullptr || !HasOutline(Font()))
+        return;
+    QPalette palette = Widget()->palette();
+    palette.setColor(QPalette::Text, Qt::transparent);
+    Widget()->setPalette(palette);
 }
 
 void TEdit::FontChanged() {
     TControl::FontChanged();
+    ColorChanged();
     FitHeight();
 }

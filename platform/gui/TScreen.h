@@ -50,10 +50,13 @@ public:
     // One font per installed family and style; bitmap fonts once per size.
     int FontCount() const { return int(FFonts.size()); }
     TFont* Fonts(int Index) const;
+    // Appends a font to the list, after the desktop's (tests add faces the desktop lacks).
+    void AddFont(std::unique_ptr<TFont> Font);
     TFont* SystemDefaultFont() const { return FSystemDefaultFont; }
     TFont* MenuFont() const { return FMenuFont; }
     // The font of that face at that size, or nil when the system has no such face; the
-    // OS/2 core faces name the desktop's fixed and general fonts. A bitmap face gives its
+    // OS/2 core faces and "Courier New", when not installed, name the desktop's fixed and
+    // general fonts. A bitmap face gives its
     // nearest size; a size below 1 the face's own size. The screen keeps the font.
     TFont* GetFontFromPointSize(const std::string& FaceName, int PointSize);
     // A new font like Font (face, size, attributes) that the caller may change; nil for nil.

@@ -1,8 +1,6 @@
 // Shared pieces of the custom-control tests.
 #include "ControlsTestSupport.h"
 
-#include "tests/platform/gui/GuiTestDriver.h"
-
 void TControlsTest::SetUp() {
     TheScreen = std::make_unique<TScreen>();
     App = std::make_unique<TApplication>();
@@ -15,9 +13,4 @@ void TControlsTest::TearDown() {
     App->ProcessMessages();
     App.reset();
     TheScreen.reset();
-}
-
-TColor PixelAt(TControl* Control, int X, int Y) {
-    const TPixelImage Image = BackingImageOf(Control);
-    return Image.Pixel(X, Image.Height() - 1 - Y).Color;
 }

@@ -1,6 +1,8 @@
-// Shared pieces of the custom-control tests: a shown form per test, pixels in PM coordinates.
+// Shared pieces of the custom-control tests: a form per test, with the screen.
 #pragma once
 
+// PixelAt: the colour a control shows at a point, in PM coordinates.
+#include "ColorControlsTestSupport.h"
 #include "platform/gui/TApplication.h"
 #include "platform/gui/TColor.h"
 #include "platform/gui/TForm.h"
@@ -8,8 +10,6 @@
 
 #include <gtest/gtest.h>
 #include <memory>
-
-class TControl;
 
 // Makes the screen, the application and a form of 300 x 120 before each test.
 class TControlsTest : public testing::Test {
@@ -21,6 +21,3 @@ protected:
     std::unique_ptr<TApplication> App;
     TForm* Form = nullptr;
 };
-
-// The colour Control shows at (X, Y), counted from its lower left corner.
-TColor PixelAt(TControl* Control, int X, int Y);
