@@ -39,6 +39,7 @@ protected:
             Log.push_back("track " + std::to_string(Width) + " " + std::to_string(State));
         };
         Form->Show();
+        App->ProcessMessages();
     }
 
     TCustomHeaderControl* AddHeader() {
@@ -165,7 +166,7 @@ TEST_F(CustomHeaderTest, DraggingAnEdgeDrawsAnInvertedLineAndSetsTheClampedWidth
 
 TEST_F(CustomHeaderTest, EdgeZonesNeverClickAndSetTheSizingPointer) {
     Section(0)->SetAllowSize(false);
-    MoveMouse(Header, 200, 10);
+    MoveMouse(Header, 100, 10);
     EXPECT_EQ(Header->Cursor(), 0);
     MoveMouse(Header, 199, 10);
     EXPECT_EQ(Header->Cursor(), crHSplit);
