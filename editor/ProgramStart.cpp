@@ -1,8 +1,12 @@
 // The program's start-up and shut-down steps that the main program runs in order.
 #include "editor/ProgramStart.h"
 
+#include "controls/ColorWheel.h"
 #include "controls/CustomHeaderControl.h"
+#include "controls/MultiColumnListBox.h"
+#include "controls/coolbar2.h"
 #include "editor/AutoSaveFormUnit.h"
+#include "editor/ColorsFormUnit.h"
 #include "editor/FindFormUnit.h"
 #include "editor/LargeFileWarningFormUnit.h"
 #include "editor/MainFormUnit.h"
@@ -19,6 +23,7 @@
 
 void RegisterAutomaticForms() {
     RegisterAutoForm(FindForm);
+    RegisterAutoForm(ColorsForm);
     RegisterAutoForm(AutosaveForm);
     RegisterAutoForm(SaveQueryForm);
     RegisterAutoForm(LargeFileWarningForm);
@@ -34,10 +39,14 @@ void InitProgramUnits() {
     InitControlsUtility();
     InitQVKDialogs();
     InitCustomHeaderControlUnit();
+    InitMultiColumnListBoxUnit();
+    InitCoolBar2Unit();
     InitAutoSaveFormUnit();
     InitReplaceFormUnit();
     InitSaveQueryFormUnit();
     InitFindFormUnit();
+    InitColorWheelUnit();
+    InitColorsFormUnit();
     InitLargeFileWarningFormUnit();
     InitMainFormUnit();
 }
