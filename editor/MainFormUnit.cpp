@@ -2,6 +2,7 @@
 // and texts.
 #include "editor/MainFormUnit.h"
 
+#include "controls/CustomFontDialog.h"
 #include "editor/LargeFileWarningFormUnit.h"
 #include "editor/SaveQueryFormUnit.h"
 #include "platform/core/ClassRegistry.h"
@@ -333,6 +334,7 @@ const TClass& TMainForm::ClassInfo() {
             .Field("OpenDialog", &TMainForm::OpenDialog)
             .Field("SaveDialog", &TMainForm::SaveDialog)
             .Field("AutosaveTimer", &TMainForm::AutosaveTimer)
+            .Field("FontDialog", &TMainForm::FontDialog)
             .Field("EditPopupMenu", &TMainForm::EditPopupMenu)
             .Field("EditCutPMI", &TMainForm::EditCutPMI)
             .Field("EditCopyPMI", &TMainForm::EditCopyPMI)
@@ -363,6 +365,7 @@ const TClass& TMainForm::ClassInfo() {
             .Handler("EditReplaceMIOnClick", &TMainForm::EditReplaceMIOnClick)
             .Handler("OptionsWrapMIOnClick", &TMainForm::OptionsWrapMIOnClick)
             .Handler("OptionsReadOnlyMIOnClick", &TMainForm::OptionsReadOnlyMIOnClick)
+            .Handler("OptionsFontMIOnClick", &TMainForm::OptionsFontMIOnClick)
             .Handler("OptionsF3ExitMIOnClick", &TMainForm::OptionsF3ExitMIOnClick)
             .Handler("OptionsF3FindAgainMIOnClick", &TMainForm::OptionsF3FindAgainMIOnClick)
             .Handler("SaveLanguageMIOnClick", &TMainForm::SaveLanguageMIOnClick)
@@ -1077,5 +1080,5 @@ void InitMainFormUnit() {
     RegisterClasses({&TMainForm::ClassInfo(), &TMainMenu::ClassInfo(), &TStatusBar::ClassInfo(),
                      &TMenuItem::ClassInfo(), &TSystemOpenDialog::ClassInfo(),
                      &TSystemSaveDialog::ClassInfo(), &TTimer::ClassInfo(),
-                     &TPopupMenu::ClassInfo()});
+                     &TPopupMenu::ClassInfo(), &TCustomFontDialog::ClassInfo()});
 }

@@ -18,6 +18,7 @@
 
 class TAsciiIniFile;
 class TCustomMemo;
+class TCustomFontDialog;
 class TFont;
 class TLanguageFile;
 class TMainMenu;
@@ -192,6 +193,7 @@ public:
     void OptionsF3ExitMIOnClick(TObject* Sender);
     void OptionsF3FindAgainMIOnClick(TObject* Sender);
     void SaveLanguageMIOnClick(TObject* Sender);
+    void OptionsFontMIOnClick(TObject* Sender);
     void MemoOnFontChange(TObject* Sender);
     void MemoOnChange(TObject* Sender);
     void MemoOnMouseUp(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
@@ -254,6 +256,7 @@ public:
     TSystemOpenDialog* OpenDialog = nullptr;
     TSystemSaveDialog* SaveDialog = nullptr;
     TTimer* AutosaveTimer = nullptr;
+    TCustomFontDialog* FontDialog = nullptr;
     TPopupMenu* EditPopupMenu = nullptr;
     TMenuItem* EditCutPMI = nullptr;
     TMenuItem* EditCopyPMI = nullptr;

@@ -1,6 +1,7 @@
 // The program's start-up and shut-down steps that the main program runs in order.
 #include "editor/ProgramStart.h"
 
+#include "controls/CustomFontDialog.h"
 #include "editor/AutoSaveFormUnit.h"
 #include "editor/FindFormUnit.h"
 #include "editor/LargeFileWarningFormUnit.h"
@@ -32,6 +33,7 @@ void InitProgramUnits() {
     InitQVKMessageForm();
     InitControlsUtility();
     InitQVKDialogs();
+    InitCustomFontDialog();
     InitAutoSaveFormUnit();
     InitReplaceFormUnit();
     InitSaveQueryFormUnit();

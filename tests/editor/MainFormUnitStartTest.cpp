@@ -58,8 +58,8 @@ TEST_F(EditorTest, StartsWithAnEmptyUntitledDocument) {
     EXPECT_FALSE(MainForm->OptionsF3FindAgainMI->Checked());
     EXPECT_TRUE(MainForm->Memo->Focused() || !MainForm->Memo->HandleAllocated());
     for (TMenuItem* later :
-         {MainForm->FilePrintMI, MainForm->OptionsFontMI, MainForm->OptionsColorsMI,
-          MainForm->HelpContentsMI, MainForm->HelpKeysMI, MainForm->HelpProductInformationMI}) {
+         {MainForm->FilePrintMI, MainForm->OptionsColorsMI, MainForm->HelpContentsMI,
+          MainForm->HelpKeysMI, MainForm->HelpProductInformationMI}) {
         EXPECT_FALSE(later->Enabled()) << later->Name();
         EXPECT_FALSE(later->OnClick) << later->Name();
     }
