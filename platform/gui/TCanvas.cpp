@@ -114,6 +114,17 @@ QPainter* TCanvas::Painter() const {
     return painter;
 }
 
+QImage* TCanvas::OwnImage() const {
+    QPaintDevice* device = FImpl->Device;
+    if (FImpl->External != nullptr || device == nullptr || device->devType() != QInternal::Image)
+        return nullptr;
+    auto* image = static_cast<QImage*>(device);
+    const QImage::Format format = image->format();
+    const bool plain = format == QImage::Format_RGB32 || format == QImage::Format_ARGB32 ||
+                       format == QImage::Format_ARGB32_Premultiplied;
+    return plain && image->devicePixelRatio() == 1.0 ? image : nullptr;
+}
+
 void TCanvas::MoveTo(int X, int Y) {
     FPenPos = TPoint{X, Y};
 }
@@ -226,6 +237,17 @@ TColor TCanvas::Pixels(int X, int Y) const {
 }
 
 void TCanvas::SetPixels(int X, int Y, TColor Color) {
+    // A wheel sets every pixel of its disc: on a plain image of its own the canvas writes
+    // the pixel itself rather than set up the painter for each one.
+    if (QImage* image = OwnImage()) {
+        const QPoint p = PMToQtPoint(TPoint{X, Y}, image->height());
+        if (!image->rect().contains(p) || (FImpl->Clip && !FImpl->Clip->contains(p)))
+            return;
+        EndPaint();
+        reinterpret_cast<QRgb*>(image->scanLine(p.y()))[p.x()] =
+            0xFF000000u | NearestSolidColor(Color);
+        return;
+    }
     QPainter* painter = Painter();
     if (painter == nullptr)
         return;

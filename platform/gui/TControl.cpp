@@ -452,6 +452,24 @@ void TControl::ApplyTabOrder() {
         QWidget::setTabOrder(order[i - 1]->FWidget, order[i]->FWidget);
 }
 
+void TControl::SetMouseCapture(bool Value) {
+    if (Value == FMouseCapture)
+        return;
+    if (Value && (FWidget == nullptr || !FWidget->isVisible()))
+        return;
+    FMouseCapture = Value;
+    if (FWidget == nullptr)
+        return;
+    if (Value) {
+        FTrackingBeforeCapture = FWidget->hasMouseTracking();
+        FWidget->setMouseTracking(true);
+        FWidget->grabMouse();
+        return;
+    }
+    FWidget->releaseMouse();
+    FWidget->setMouseTracking(FTrackingBeforeCapture);
+}
+
 bool TControl::CanFocus() const {
     return FWidget != nullptr && FWidget->isVisible() && FWidget->isEnabled();
 }
@@ -515,6 +533,11 @@ void TControl::Flush() {
         return;
     const TRect area = FDirty;
     FDirty = TRect{};
+    struct TRedrawing {
+        bool& Flag;
+        ~TRedrawing() { Flag = false; }
+    } redrawing{FRedrawing};
+    FRedrawing = true;
     TCanvas& canvas = Canvas();
     canvas.SetClipRect(area);
     Redraw(area);
@@ -528,7 +551,8 @@ TCanvas& TControl::Canvas() {
     else
         Image();
     FCanvas->SetFont(Font());
-    if (FWidget != nullptr)
+    // Drawing outside a paint request shows with the next events; a redraw is being shown.
+    if (FWidget != nullptr && !FRedrawing)
         FWidget->update();
     return *FCanvas;
 }
@@ -609,6 +633,7 @@ void TControl::DetachHandle() {
         return;
     for (TControl* child : FControls)
         child->DetachHandle();
+    SetMouseCapture(false);
     WidgetDestroying();
     QWidget* widget = FWidget;
     FWidget = nullptr;
@@ -620,6 +645,7 @@ void TControl::DetachHandle() {
 void TControl::WidgetGone() {
     for (TControl* child : FControls)
         child->WidgetGone();
+    FMouseCapture = false;
     FWidget = nullptr;
 }
 

@@ -117,6 +117,12 @@ public:
     std::intptr_t Tag() const { return FTag; }
     void SetTag(std::intptr_t Value) { FTag = Value; }
 
+    // While the mouse is captured every mouse event goes to this control, also when the
+    // pointer is outside it, and moves arrive with no button pressed. Capturing needs a
+    // shown window; the capture ends when the window goes.
+    bool MouseCapture() const { return FMouseCapture; }
+    void SetMouseCapture(bool Value);
+
     bool CanFocus() const;
     bool Focused() const;
     virtual void SetFocus();
@@ -262,12 +268,15 @@ private:
     bool FTabStop = false;
     std::intptr_t FTag = 0;
     int FCursor = 0;
+    bool FMouseCapture = false;
+    bool FTrackingBeforeCapture = false;
 
     QWidget* FWidget = nullptr;
     TControlBridge* FBridge = nullptr;
     std::unique_ptr<QImage> FImage;
     std::unique_ptr<TCanvas> FCanvas;
     TRect FDirty;
+    bool FRedrawing = false;
     std::map<std::uint32_t, std::function<void(TMessage&)>> FMessageTable;
     std::shared_ptr<bool> FAlive = std::make_shared<bool>(true);
 };

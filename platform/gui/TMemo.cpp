@@ -337,6 +337,10 @@ void TMemo::Format(int Format) {
     FDoc->Engine().Format(Format);
 }
 
+void TMemo::TakeImportBuffer(TMleBuffer& Buffer) {
+    FDoc->Engine().TakeImportBuffer(Buffer);
+}
+
 void TMemo::SetImportExport(const char* Buffer, std::size_t Size) {
     FDoc->Engine().SetImportExport(Buffer, Size);
 }

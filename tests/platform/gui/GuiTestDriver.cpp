@@ -11,6 +11,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QPixmap>
+#include <QScreen>
 #include <QTest>
 #include <QTextDocument>
 #include <QWidget>
@@ -41,9 +42,12 @@ void KeyClick(QWidget* Widget, TKeyCode Key) {
     QTest::keyClick(Widget, key.key(), key.keyboardModifiers());
 }
 
+// QTest takes the point (0, 0) of a widget for its centre: the top left pixel can't be used.
 QPoint QtPoint(TControl* Control, int X, int Y) {
     assert(Control->Widget() != nullptr);
-    return QPoint(X, Control->Widget()->height() - 1 - Y);
+    const QPoint point(X, Control->Widget()->height() - 1 - Y);
+    assert(!point.isNull());
+    return point;
 }
 
 void PointerTo(TControl* Control, QPoint At) {
@@ -157,6 +161,15 @@ std::string ShownText(TControl* Control) {
 
 TPixelImage BackingImageOf(TControl* Control) {
     return PixelsOf(Control->BackingImage());
+}
+
+TPixelImage ScreenImageOf(TControl* Control) {
+    QWidget* widget = Control->Widget();
+    assert(widget != nullptr && widget->window()->windowHandle() != nullptr);
+    const QPoint at = widget->mapTo(widget->window(), QPoint(0, 0));
+    const QPixmap shown = widget->screen()->grabWindow(widget->window()->winId(), at.x(), at.y(),
+                                                       widget->width(), widget->height());
+    return PixelsOf(shown.toImage());
 }
 
 TPixelImage ImageOf(const TBitmap& Bitmap) {
