@@ -91,8 +91,9 @@ public:
 
     // Opening (true when the file is now the document).
     bool OpenFile(const std::string& Filename, bool ComplainIfMissing);
-    // Replaces the edit control and loads Text into it in chunks.
-    void TextToMemo(const char* Text, std::size_t TextLength);
+    // Replaces the edit control and loads Text into it in chunks; the new control takes the
+    // buffer's block as its storage, so Text ends empty.
+    void TextToMemo(TMleBuffer& Text);
     // Replaces the edit control by a new, empty one with the current font, colours, wrap and
     // read-only mode.
     void CreateMemo();

@@ -96,17 +96,16 @@ bool NameExists(const std::string& Filename) {
     return DosQueryPathInfo(Filename, FIL_STANDARD, &info) == NO_ERROR;
 }
 
-APIRET ReadFileText(HFILE File, std::uint64_t Size, std::string& Text) {
-    Text.clear();
-    if (Size > Text.max_size())
+APIRET ReadFileText(HFILE File, std::uint64_t Size, TMleBuffer& Text) {
+    Text.Clear();
+    if (Size > PTRDIFF_MAX || !Text.Allocate(static_cast<std::size_t>(Size)))
         return ERROR_NOT_ENOUGH_MEMORY;
-    try {
-        Text.resize(static_cast<std::size_t>(Size));
-    } catch (const std::bad_alloc&) {
-        return ERROR_NOT_ENOUGH_MEMORY;
-    }
     std::size_t actual = 0;
-    const APIRET rc = DosRead(File, Text.data(), Text.size(), &actual);
-    Text.resize(rc == NO_ERROR ? actual : 0);
-    return rc;
+    const APIRET rc = DosRead(File, Text.Data(), Text.Size(), &actual);
+    if (rc != NO_ERROR) {
+        Text.Clear();
+        return rc;
+    }
+    Text.SetSize(actual);
+    return NO_ERROR;
 }
