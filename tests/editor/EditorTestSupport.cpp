@@ -128,7 +128,10 @@ TCommand TModalScript::Answer(TComponent* Modal) {
     return answer(Modal);
 }
 
-EditorTest::EditorTest() : UserIni("USER_INI", Dir.File("user.ini").c_str()) {}
+EditorTest::EditorTest()
+    : UserIni("USER_INI", Dir.File("user.ini").c_str()),
+      ConfigHome("XDG_CONFIG_HOME", Dir.File("config").c_str()),
+      StateHome("XDG_STATE_HOME", Dir.File("state").c_str()) {}
 
 void EditorTest::SetUp() {
     TheScreen = std::make_unique<TScreen>();

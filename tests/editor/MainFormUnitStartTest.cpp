@@ -9,7 +9,6 @@
 #include "editor/ReplaceFormUnit.h"
 #include "editor/SaveQueryFormUnit.h"
 #include "platform/core/ParamStr.h"
-#include "platform/core/TList.h"
 #include "platform/gui/TButton.h"
 #include "platform/gui/TCheckBox.h"
 #include "platform/gui/TFont.h"
@@ -30,9 +29,9 @@ namespace {
 
 // The position of Owner's first callback in the language registry, -1 when it has none.
 int CallbackIndex(const TObject* Owner) {
-    for (int i = 0; g_LanguageCallbacks != nullptr && i < g_LanguageCallbacks->Count(); ++i) {
-        if (static_cast<TLanguageCallback*>(g_LanguageCallbacks->Items(i))->Owner() == Owner)
-            return i;
+    for (std::size_t i = 0; i < g_LanguageCallbacks.size(); ++i) {
+        if (g_LanguageCallbacks[i]->Owner() == Owner)
+            return static_cast<int>(i);
     }
     return -1;
 }

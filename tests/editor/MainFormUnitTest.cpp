@@ -349,6 +349,8 @@ protected:
     void SetUp() override { FForm.OnLanguageEvent(&FLanguage, true); }
 
     TTempDir FDir;
+    // The backup a save may keep when the file's folder takes none stays in FDir.
+    TEnvGuard FStateHome{"XDG_STATE_HOME", FDir.File("state").c_str()};
     TLanguageFile FLanguage{""};
     TMainForm FForm{nullptr};
 };
