@@ -150,6 +150,7 @@ const TClass& TMainForm::ClassInfo() {
             .Handler("OptionsFontMIOnClick", &TMainForm::OptionsFontMIOnClick)
             .Handler("OptionsF3ExitMIOnClick", &TMainForm::OptionsF3ExitMIOnClick)
             .Handler("OptionsF3FindAgainMIOnClick", &TMainForm::OptionsF3FindAgainMIOnClick)
+            .Handler("OptionsColorsMIOnClick", &TMainForm::OptionsColorsMIOnClick)
             .Handler("SaveLanguageMIOnClick", &TMainForm::SaveLanguageMIOnClick)
             .Handler("EditCutPMIOnClick", &TMainForm::EditCutPMIOnClick)
             .Handler("EditCopyPMIOnClick", &TMainForm::EditCopyPMIOnClick)

@@ -177,6 +177,8 @@ public:
     void OptionsReadOnlyMIOnClick(TObject* Sender);
     void OptionsF3ExitMIOnClick(TObject* Sender);
     void OptionsF3FindAgainMIOnClick(TObject* Sender);
+    // Options > Colors: the colours dialog on the edit control's colours; OK applies them.
+    void OptionsColorsMIOnClick(TObject* Sender);
     void SaveLanguageMIOnClick(TObject* Sender);
     void OptionsFontMIOnClick(TObject* Sender);
     void MemoOnFontChange(TObject* Sender);

@@ -1,8 +1,10 @@
 // The program's start-up and shut-down steps that the main program runs in order.
 #include "editor/ProgramStart.h"
 
+#include "controls/ColorWheel.h"
 #include "controls/CustomFontDialog.h"
 #include "editor/AutoSaveFormUnit.h"
+#include "editor/ColorsFormUnit.h"
 #include "editor/FindFormUnit.h"
 #include "editor/LargeFileWarningFormUnit.h"
 #include "editor/MainFormUnit.h"
@@ -19,6 +21,7 @@
 
 void RegisterAutomaticForms() {
     RegisterAutoForm(FindForm);
+    RegisterAutoForm(ColorsForm);
     RegisterAutoForm(AutosaveForm);
     RegisterAutoForm(SaveQueryForm);
     RegisterAutoForm(LargeFileWarningForm);
@@ -38,6 +41,8 @@ void InitProgramUnits() {
     InitReplaceFormUnit();
     InitSaveQueryFormUnit();
     InitFindFormUnit();
+    InitColorWheelUnit();
+    InitColorsFormUnit();
     InitLargeFileWarningFormUnit();
     InitMainFormUnit();
 }

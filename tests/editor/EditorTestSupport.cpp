@@ -3,6 +3,7 @@
 
 #include "RegisterEditorForms.h"
 #include "editor/AutoSaveFormUnit.h"
+#include "editor/ColorsFormUnit.h"
 #include "editor/FindFormUnit.h"
 #include "editor/LargeFileWarningFormUnit.h"
 #include "editor/MainFormUnit.h"
@@ -152,6 +153,7 @@ void EditorTest::Start(const std::vector<std::string>& Args) {
     SetParams(params);
     App->CreateForm(MainForm);
     App->CreateForm(FindForm);
+    App->CreateForm(ColorsForm);
     App->CreateForm(AutosaveForm);
     App->CreateForm(SaveQueryForm);
     App->CreateForm(LargeFileWarningForm);

@@ -3,6 +3,7 @@
 
 #include "EditorTestSupport.h"
 #include "editor/AutoSaveFormUnit.h"
+#include "editor/ColorsFormUnit.h"
 #include "editor/FindFormUnit.h"
 #include "editor/LargeFileWarningFormUnit.h"
 #include "editor/ProgramStart.h"
@@ -56,9 +57,8 @@ TEST_F(EditorTest, StartsWithAnEmptyUntitledDocument) {
     EXPECT_TRUE(MainForm->OptionsF3ExitMI->Checked());
     EXPECT_FALSE(MainForm->OptionsF3FindAgainMI->Checked());
     EXPECT_TRUE(MainForm->Memo->Focused() || !MainForm->Memo->HandleAllocated());
-    for (TMenuItem* later :
-         {MainForm->FilePrintMI, MainForm->OptionsColorsMI, MainForm->HelpContentsMI,
-          MainForm->HelpKeysMI, MainForm->HelpProductInformationMI}) {
+    for (TMenuItem* later : {MainForm->FilePrintMI, MainForm->HelpContentsMI, MainForm->HelpKeysMI,
+                             MainForm->HelpProductInformationMI}) {
         EXPECT_FALSE(later->Enabled()) << later->Name();
         EXPECT_FALSE(later->OnClick) << later->Name();
     }
@@ -83,11 +83,9 @@ TEST_F(EditorTest, RunCreatesTheFormsInOrderWithTheCurrentLanguage) {
     EXPECT_EQ(MainForm->AppTitle, "Editor");
     std::vector<int> order;
     Modal.Then([&](TComponent*) {
-        order = {CallbackIndex(MainForm),
-                 CallbackIndex(FindForm),
-                 CallbackIndex(AutosaveForm),
-                 CallbackIndex(SaveQueryForm),
-                 CallbackIndex(LargeFileWarningForm),
+        order = {CallbackIndex(MainForm),      CallbackIndex(FindForm),
+                 CallbackIndex(ColorsForm),    CallbackIndex(AutosaveForm),
+                 CallbackIndex(SaveQueryForm), CallbackIndex(LargeFileWarningForm),
                  CallbackIndex(ReplaceForm)};
         EXPECT_EQ(AutosaveForm->ErrorTitle, "Fehler");
         EXPECT_EQ(SaveQueryForm->SaveButton->Caption(), "~Sichern");
@@ -102,7 +100,7 @@ TEST_F(EditorTest, RunCreatesTheFormsInOrderWithTheCurrentLanguage) {
     EXPECT_EQ(Modal.Shown()[0].Caption, "Aufruf");
     EXPECT_EQ(Modal.Shown()[0].Text, "Usage: qx [/read] [<filename>]\r\n  /read: set read-only\r\n"
                                      "\r\nDisplays or edits text files");
-    ASSERT_EQ(order.size(), 6u);
+    ASSERT_EQ(order.size(), 7u);
     EXPECT_GE(order[0], 0);
     for (std::size_t i = 1; i < order.size(); ++i)
         EXPECT_LT(order[i - 1], order[i]) << i;
