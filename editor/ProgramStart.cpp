@@ -8,6 +8,7 @@
 #include "editor/FindFormUnit.h"
 #include "editor/LargeFileWarningFormUnit.h"
 #include "editor/MainFormUnit.h"
+#include "editor/QXPrintDialogUnit.h"
 #include "editor/ReplaceFormUnit.h"
 #include "editor/SaveQueryFormUnit.h"
 #include "platform/gui/TApplication.h"
@@ -23,6 +24,7 @@ void RegisterAutomaticForms() {
     RegisterAutoForm(FindForm);
     RegisterAutoForm(ColorsForm);
     RegisterAutoForm(AutosaveForm);
+    RegisterAutoForm(QXPrintDialog);
     RegisterAutoForm(SaveQueryForm);
     RegisterAutoForm(LargeFileWarningForm);
     RegisterAutoForm(MainForm);
@@ -41,6 +43,7 @@ void InitProgramUnits() {
     InitReplaceFormUnit();
     InitSaveQueryFormUnit();
     InitFindFormUnit();
+    InitQXPrintDialogUnit();
     InitColorWheelUnit();
     InitColorsFormUnit();
     InitLargeFileWarningFormUnit();
