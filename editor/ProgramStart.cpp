@@ -2,6 +2,7 @@
 #include "editor/ProgramStart.h"
 
 #include "controls/ColorWheel.h"
+#include "controls/CustomFontDialog.h"
 #include "controls/CustomHeaderControl.h"
 #include "controls/MultiColumnListBox.h"
 #include "controls/coolbar2.h"
@@ -10,6 +11,7 @@
 #include "editor/FindFormUnit.h"
 #include "editor/LargeFileWarningFormUnit.h"
 #include "editor/MainFormUnit.h"
+#include "editor/QXPrintDialogUnit.h"
 #include "editor/ReplaceFormUnit.h"
 #include "editor/SaveQueryFormUnit.h"
 #include "platform/gui/TApplication.h"
@@ -25,6 +27,7 @@ void RegisterAutomaticForms() {
     RegisterAutoForm(FindForm);
     RegisterAutoForm(ColorsForm);
     RegisterAutoForm(AutosaveForm);
+    RegisterAutoForm(QXPrintDialog);
     RegisterAutoForm(SaveQueryForm);
     RegisterAutoForm(LargeFileWarningForm);
     RegisterAutoForm(MainForm);
@@ -38,6 +41,7 @@ void InitProgramUnits() {
     InitQVKMessageForm();
     InitControlsUtility();
     InitQVKDialogs();
+    InitCustomFontDialog();
     InitCustomHeaderControlUnit();
     InitMultiColumnListBoxUnit();
     InitCoolBar2Unit();
@@ -45,6 +49,7 @@ void InitProgramUnits() {
     InitReplaceFormUnit();
     InitSaveQueryFormUnit();
     InitFindFormUnit();
+    InitQXPrintDialogUnit();
     InitColorWheelUnit();
     InitColorsFormUnit();
     InitLargeFileWarningFormUnit();
