@@ -282,7 +282,9 @@ TEST(MainFormTextsTest, KeysAndDefaultsInTheirOrder) {
                                            "Usage1",
                                            "Usage2",
                                            "Usage3",
-                                           "PrintingPageMsg"};
+                                           "PrintingPageMsg",
+                                           "PrintCancelledMsg",
+                                           "PrintError"};
     std::vector<std::string> tableKeys;
     for (const TMainFormText& text : MainFormTexts())
         tableKeys.push_back(text.Key);
