@@ -20,6 +20,7 @@
 
 class TAsciiIniFile;
 class TCustomMemo;
+class TCustomFontDialog;
 class TFont;
 class TLanguageFile;
 class TMainMenu;
@@ -139,6 +140,8 @@ public:
     void OnReplaceCommand(TObject* Sender, TReplaceCommand Command);
 
     // Printing (MainFormPrint.cpp).
+    // The print command: the print dialog, then a print run as it was chosen.
+    void FilePrintMIOnClick(TObject* Sender);
     // One print run of the text, or of the selection, on the current printer; its end or
     // failure shows in the status bar or a box, and every way out ends the job.
     void PrintDocument(bool SelectionOnly);
@@ -190,6 +193,7 @@ public:
     // Options > Colors: the colours dialog on the edit control's colours; OK applies them.
     void OptionsColorsMIOnClick(TObject* Sender);
     void SaveLanguageMIOnClick(TObject* Sender);
+    void OptionsFontMIOnClick(TObject* Sender);
     void MemoOnFontChange(TObject* Sender);
     void MemoOnChange(TObject* Sender);
     void MemoOnMouseUp(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
@@ -252,6 +256,7 @@ public:
     TSystemOpenDialog* OpenDialog = nullptr;
     TSystemSaveDialog* SaveDialog = nullptr;
     TTimer* AutosaveTimer = nullptr;
+    TCustomFontDialog* FontDialog = nullptr;
     TPopupMenu* EditPopupMenu = nullptr;
     TMenuItem* EditCutPMI = nullptr;
     TMenuItem* EditCopyPMI = nullptr;

@@ -2,11 +2,16 @@
 #include "editor/ProgramStart.h"
 
 #include "controls/ColorWheel.h"
+#include "controls/CustomFontDialog.h"
+#include "controls/CustomHeaderControl.h"
+#include "controls/MultiColumnListBox.h"
+#include "controls/coolbar2.h"
 #include "editor/AutoSaveFormUnit.h"
 #include "editor/ColorsFormUnit.h"
 #include "editor/FindFormUnit.h"
 #include "editor/LargeFileWarningFormUnit.h"
 #include "editor/MainFormUnit.h"
+#include "editor/QXPrintDialogUnit.h"
 #include "editor/ReplaceFormUnit.h"
 #include "editor/SaveQueryFormUnit.h"
 #include "platform/gui/TApplication.h"
@@ -22,6 +27,7 @@ void RegisterAutomaticForms() {
     RegisterAutoForm(FindForm);
     RegisterAutoForm(ColorsForm);
     RegisterAutoForm(AutosaveForm);
+    RegisterAutoForm(QXPrintDialog);
     RegisterAutoForm(SaveQueryForm);
     RegisterAutoForm(LargeFileWarningForm);
     RegisterAutoForm(MainForm);
@@ -35,10 +41,15 @@ void InitProgramUnits() {
     InitQVKMessageForm();
     InitControlsUtility();
     InitQVKDialogs();
+    InitCustomFontDialog();
+    InitCustomHeaderControlUnit();
+    InitMultiColumnListBoxUnit();
+    InitCoolBar2Unit();
     InitAutoSaveFormUnit();
     InitReplaceFormUnit();
     InitSaveQueryFormUnit();
     InitFindFormUnit();
+    InitQXPrintDialogUnit();
     InitColorWheelUnit();
     InitColorsFormUnit();
     InitLargeFileWarningFormUnit();
