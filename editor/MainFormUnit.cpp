@@ -57,8 +57,8 @@ const std::array<TMainFormText, 38> Texts = {{
     {&TMainForm::OpenError, "OpenError", "Error opening file: "},
     {&TMainForm::OpenedMsg, "OpenedMsg", "Opened: "},
     {&TMainForm::UsageTitle, "Usage", "Usage"},
-    {&TMainForm::Usage1, "Usage1", "Usage: qx [/read] [<filename>]"},
-    {&TMainForm::Usage2, "Usage2", "  /read: set read-only"},
+    {&TMainForm::Usage1, "Usage1", "Usage: qx [/read | --read] [<filename>]"},
+    {&TMainForm::Usage2, "Usage2", "  /read, --read: set read-only"},
     {&TMainForm::Usage3, "Usage3", "Displays or edits text files"},
     {&TMainForm::PrintingPageMsg, "PrintingPageMsg", "Printing: page "},
 }};

@@ -48,8 +48,9 @@ struct TCommandLine {
     bool ShowUsage = false;
 };
 
-// Reads the arguments after the program's name: "/read" and "/?", "/h", "/help" in any case;
-// the first other argument is the file, a second one asks for the usage box.
+// Reads the arguments after the program's name: "/read" or "--read", and "/?", "/h", "/help",
+// "-h" or "--help", in any case; the first other argument is the file, a second one asks for
+// the usage box.
 TCommandLine ParseCommandLine(const std::vector<std::string>& Args);
 
 // The posted messages of the main form.
