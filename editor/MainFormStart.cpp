@@ -80,7 +80,10 @@ void TMainForm::MainFormOnCreate(TObject* /*Sender*/) {
     };
 }
 
-void TMainForm::MainFormOnSetupShow(TObject* /*Sender*/) {}
+void TMainForm::MainFormOnSetupShow(TObject* /*Sender*/) {
+    ScaleStatusPanels();
+    MainFormOnResize(this);
+}
 
 void TMainForm::MainFormOnShow(TObject* /*Sender*/) {
     if (const TFont* menuFont = Screen->MenuFont())

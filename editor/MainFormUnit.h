@@ -119,6 +119,10 @@ public:
     void UpdatePosition();
     void UpdateStatus();
     void PostUpdatePosition();
+    // Widens the fixed status panels, stored in pixels for the original's smaller font, to
+    // the status bar's font as a dialog is scaled, and so far that each panel's longest text
+    // fits: "INS" or "OVR", the position of a ten-million-line file, the document's state.
+    void ScaleStatusPanels();
     void SetWrap(bool Value);
     void SetReadOnly(bool Value);
     void EnableControls();
