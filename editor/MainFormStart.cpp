@@ -93,6 +93,7 @@ void TMainForm::MainFormOnShow(TObject* /*Sender*/) {
         TMyIniFile settings(GetIniFilePath("qx.ini"));
         ReadSettings(settings);
     } catch (const std::exception&) {
+        // The keys not read by then keep their defaults: the editor starts all the same.
     }
     CloseFile();
     UpdateMode();
@@ -143,5 +144,6 @@ void TMainForm::MainFormOnClose(TObject* /*Sender*/, TCloseAction& /*Action*/) {
         WriteSettings(settings);
         settings.UpdateFile();
     } catch (const std::exception&) {
+        // Settings that cannot be written are lost; the window closes all the same.
     }
 }

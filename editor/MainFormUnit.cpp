@@ -22,7 +22,7 @@ TMainForm* MainForm = nullptr;
 
 namespace {
 
-const std::array<TMainFormText, 38> Texts = {{
+const std::array<TMainFormText, 40> Texts = {{
     {&TMainForm::SaveLanguageError, "SaveLanguageError", "Error saving language file "},
     {&TMainForm::SavedMsg, "SavedMsg", "Saved: "},
     {&TMainForm::AutosaveDoneMsg, "AutosaveDoneMsg", "Auto-saved "},
@@ -61,6 +61,8 @@ const std::array<TMainFormText, 38> Texts = {{
     {&TMainForm::Usage2, "Usage2", "  /read, --read: set read-only"},
     {&TMainForm::Usage3, "Usage3", "Displays or edits text files"},
     {&TMainForm::PrintingPageMsg, "PrintingPageMsg", "Printing: page "},
+    {&TMainForm::PrintCancelledMsg, "PrintCancelledMsg", "Printing cancelled"},
+    {&TMainForm::PrintError, "PrintError", "Error printing: "},
 }};
 
 } // namespace
@@ -147,6 +149,7 @@ const TClass& TMainForm::ClassInfo() {
             .Handler("OptionsReadOnlyMIOnClick", &TMainForm::OptionsReadOnlyMIOnClick)
             .Handler("OptionsF3ExitMIOnClick", &TMainForm::OptionsF3ExitMIOnClick)
             .Handler("OptionsF3FindAgainMIOnClick", &TMainForm::OptionsF3FindAgainMIOnClick)
+            .Handler("OptionsColorsMIOnClick", &TMainForm::OptionsColorsMIOnClick)
             .Handler("SaveLanguageMIOnClick", &TMainForm::SaveLanguageMIOnClick)
             .Handler("EditCutPMIOnClick", &TMainForm::EditCutPMIOnClick)
             .Handler("EditCopyPMIOnClick", &TMainForm::EditCopyPMIOnClick)

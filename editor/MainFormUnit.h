@@ -139,6 +139,13 @@ public:
     void EditReplaceMIOnClick(TObject* Sender);
     void OnReplaceCommand(TObject* Sender, TReplaceCommand Command);
 
+    // Printing (MainFormPrint.cpp).
+    // One print run of the text, or of the selection, on the current printer; its end or
+    // failure shows in the status bar or a box, and every way out ends the job.
+    void PrintDocument(bool SelectionOnly);
+    // The header line at baseline Y between X and X + Width: file name, date and time, page.
+    void PrintPageHeader(int X, int Y, int Width);
+
     // The form's language callback: the texts from Language, or reported to it.
     void OnLanguageEvent(TLanguageFile* Language, bool Apply);
 
@@ -181,6 +188,8 @@ public:
     void OptionsReadOnlyMIOnClick(TObject* Sender);
     void OptionsF3ExitMIOnClick(TObject* Sender);
     void OptionsF3FindAgainMIOnClick(TObject* Sender);
+    // Options > Colors: the colours dialog on the edit control's colours; OK applies them.
+    void OptionsColorsMIOnClick(TObject* Sender);
     void SaveLanguageMIOnClick(TObject* Sender);
     void MemoOnFontChange(TObject* Sender);
     void MemoOnChange(TObject* Sender);
@@ -314,6 +323,8 @@ public:
     std::string Usage2;
     std::string Usage3;
     std::string PrintingPageMsg;
+    std::string PrintCancelledMsg;
+    std::string PrintError;
 };
 
 // One translatable text of the main window: its field, language key and built-in text.

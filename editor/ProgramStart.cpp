@@ -1,7 +1,9 @@
 // The program's start-up and shut-down steps that the main program runs in order.
 #include "editor/ProgramStart.h"
 
+#include "controls/ColorWheel.h"
 #include "editor/AutoSaveFormUnit.h"
+#include "editor/ColorsFormUnit.h"
 #include "editor/FindFormUnit.h"
 #include "editor/LargeFileWarningFormUnit.h"
 #include "editor/MainFormUnit.h"
@@ -18,6 +20,7 @@
 
 void RegisterAutomaticForms() {
     RegisterAutoForm(FindForm);
+    RegisterAutoForm(ColorsForm);
     RegisterAutoForm(AutosaveForm);
     RegisterAutoForm(SaveQueryForm);
     RegisterAutoForm(LargeFileWarningForm);
@@ -36,6 +39,8 @@ void InitProgramUnits() {
     InitReplaceFormUnit();
     InitSaveQueryFormUnit();
     InitFindFormUnit();
+    InitColorWheelUnit();
+    InitColorsFormUnit();
     InitLargeFileWarningFormUnit();
     InitMainFormUnit();
 }

@@ -117,6 +117,7 @@ void TApplication::HandleException(const std::exception& E) {
         box->ShowModal();
         delete box;
     } catch (const std::exception&) {
+        // The report itself failed: there is nowhere left to report to.
     }
     FReporting = false;
 }

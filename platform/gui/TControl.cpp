@@ -203,6 +203,8 @@ void TControl::WidgetResized(QWidget* Widget, int AWidth, int AHeight) {
 void TControl::ApplyGeometry() {
     if (FWidget == nullptr || FParent == nullptr)
         return;
+    // Qt measures from the top: the place follows from the parent's client height, and is
+    // derived again whenever that height changes.
     FWidget->setGeometry(PMToQtGeometry(FLeft, FBottom, FWidth, FHeight, FParent->ClientHeight()));
 }
 
@@ -382,6 +384,7 @@ void TControl::SetHint(const std::string& Value) {
         return;
     if (TRunHost* host = RunHost())
         host->SetHint(Value);
+    // A tooltip already showing keeps its old text in Qt until it is shown anew.
     if (QToolTip::isVisible())
         QToolTip::showText(QCursor::pos(), FWidget->toolTip(), FWidget);
 }
@@ -436,6 +439,7 @@ void TControl::SetTabOrder(int Value) {
 
 void TControl::SetTabStop(bool Value) {
     FTabStop = Value;
+    // A self-painted widget takes the focus by a click always, by Tab only as a tab stop.
     if (FWidget != nullptr && IsPaintWidget(FWidget))
         FWidget->setFocusPolicy(Value ? Qt::StrongFocus : Qt::ClickFocus);
 }
@@ -446,6 +450,7 @@ void TControl::ApplyTabOrder() {
         if (child->FWidget != nullptr)
             order.push_back(child);
     }
+    // Qt's tab chain follows the order the widgets were made in unless it is set.
     std::stable_sort(order.begin(), order.end(),
                      [](TControl* a, TControl* b) { return a->FTabOrder < b->FTabOrder; });
     for (std::size_t i = 1; i < order.size(); ++i)
@@ -455,11 +460,14 @@ void TControl::ApplyTabOrder() {
 void TControl::SetMouseCapture(bool Value) {
     if (Value == FMouseCapture)
         return;
+    // Qt cannot grab the mouse for a widget that is not shown.
     if (Value && (FWidget == nullptr || !FWidget->isVisible()))
         return;
     FMouseCapture = Value;
     if (FWidget == nullptr)
         return;
+    // A grab reports moves without a pressed button only with tracking on; the control's
+    // own setting comes back with the release.
     if (Value) {
         FTrackingBeforeCapture = FWidget->hasMouseTracking();
         FWidget->setMouseTracking(true);
@@ -497,6 +505,7 @@ void TControl::Update() {
     Flush();
     if (FWidget == nullptr)
         return;
+    // Only a shown widget can paint at once; a hidden one is painted when it shows.
     if (FWidget->isVisible())
         FWidget->repaint();
     else
@@ -603,6 +612,7 @@ void TControl::CreateHandle() {
         child->CreateHandle();
     ApplyTabOrder();
     SetupShow();
+    // Shown last, once placed and set up, so Qt never shows it at its default place and size.
     if (FParent != nullptr && FWidget != nullptr)
         FWidget->setVisible(FVisible);
 }
@@ -610,6 +620,8 @@ void TControl::CreateHandle() {
 void TControl::ApplyState() {
     ApplyGeometry();
     FWidget->setEnabled(FEnabled);
+    // Qt refuses a drop on a widget that does not accept drops before any event reaches the
+    // control; so every widget accepts, and OnDragOver decides.
     FWidget->setAcceptDrops(true);
     if (IsPaintWidget(FWidget))
         FWidget->setFocusPolicy(FTabStop ? Qt::StrongFocus : Qt::ClickFocus);
@@ -639,6 +651,7 @@ void TControl::DetachHandle() {
     FWidget = nullptr;
     FBridge->Detach(widget);
     widget->hide();
+    // Qt may still be delivering the event that led here to the widget: it goes afterwards.
     widget->deleteLater();
 }
 

@@ -2,6 +2,8 @@
 // new bytes.
 #include "platform/os/WriteFileSafely.h"
 
+#include "platform/core/FileNames.h"
+
 #include "platform/os/SystemCalls.h"
 
 #include <array>
@@ -40,16 +42,6 @@ std::string RandomSuffix() {
         suffix += Letters[pick(generator)];
     }
     return suffix;
-}
-
-std::string DirectoryOf(const std::string& path) {
-    std::string::size_type slash = path.rfind('/');
-    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
-}
-
-std::string BaseOf(const std::string& path) {
-    std::string::size_type slash = path.rfind('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
 bool IsNotPermitted(int err) {
@@ -169,14 +161,14 @@ int TSaveJob::Resolve(const std::string& name) {
             return errno;
         }
         std::string link(buffer.data(), static_cast<std::size_t>(length));
-        current = link.front() == '/' ? link : DirectoryOf(current) + link;
+        current = link.front() == '/' ? link : ExtractFilePath(current) + link;
         if (i == MaxLinks - 1) {
             return ELOOP;
         }
     }
     FTarget = current;
-    FDir = DirectoryOf(current);
-    FBase = BaseOf(current);
+    FDir = ExtractFilePath(current);
+    FBase = ExtractFileName(current);
     return FBase.empty() ? EISDIR : 0;
 }
 

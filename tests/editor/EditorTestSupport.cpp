@@ -3,6 +3,7 @@
 
 #include "RegisterEditorForms.h"
 #include "editor/AutoSaveFormUnit.h"
+#include "editor/ColorsFormUnit.h"
 #include "editor/FindFormUnit.h"
 #include "editor/LargeFileWarningFormUnit.h"
 #include "editor/MainFormUnit.h"
@@ -128,7 +129,10 @@ TCommand TModalScript::Answer(TComponent* Modal) {
     return answer(Modal);
 }
 
-EditorTest::EditorTest() : UserIni("USER_INI", Dir.File("user.ini").c_str()) {}
+EditorTest::EditorTest()
+    : UserIni("USER_INI", Dir.File("user.ini").c_str()),
+      ConfigHome("XDG_CONFIG_HOME", Dir.File("config").c_str()),
+      StateHome("XDG_STATE_HOME", Dir.File("state").c_str()) {}
 
 void EditorTest::SetUp() {
     TheScreen = std::make_unique<TScreen>();
@@ -149,6 +153,7 @@ void EditorTest::Start(const std::vector<std::string>& Args) {
     SetParams(params);
     App->CreateForm(MainForm);
     App->CreateForm(FindForm);
+    App->CreateForm(ColorsForm);
     App->CreateForm(AutosaveForm);
     App->CreateForm(SaveQueryForm);
     App->CreateForm(LargeFileWarningForm);

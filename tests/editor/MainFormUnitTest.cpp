@@ -288,7 +288,9 @@ TEST(MainFormTextsTest, KeysAndDefaultsInTheirOrder) {
                                            "Usage1",
                                            "Usage2",
                                            "Usage3",
-                                           "PrintingPageMsg"};
+                                           "PrintingPageMsg",
+                                           "PrintCancelledMsg",
+                                           "PrintError"};
     std::vector<std::string> tableKeys;
     for (const TMainFormText& text : MainFormTexts())
         tableKeys.push_back(text.Key);
@@ -355,6 +357,8 @@ protected:
     void SetUp() override { FForm.OnLanguageEvent(&FLanguage, true); }
 
     TTempDir FDir;
+    // The backup a save may keep when the file's folder takes none stays in FDir.
+    TEnvGuard FStateHome{"XDG_STATE_HOME", FDir.File("state").c_str()};
     TLanguageFile FLanguage{""};
     TMainForm FForm{nullptr};
 };

@@ -164,7 +164,7 @@ bool IsPng(const std::vector<std::uint8_t>& Data) {
 
 TEST(StoredFormsTest, EachFormReadsAndWritesBackUnchanged) {
     for (const char* name : {"MainForm", "SaveQueryForm", "LargeFileWarningForm", "FindForm",
-                             "ReplaceForm", "AutosaveForm"}) {
+                             "ReplaceForm", "AutosaveForm", "ColorsForm"}) {
         SCOPED_TRACE(name);
         const std::string text = FormText(name);
         ASSERT_FALSE(text.empty());
@@ -174,7 +174,7 @@ TEST(StoredFormsTest, EachFormReadsAndWritesBackUnchanged) {
 
 TEST(StoredFormsTest, EachFormCarriesAPngIcon) {
     for (const char* name : {"MainForm", "SaveQueryForm", "LargeFileWarningForm", "FindForm",
-                             "ReplaceForm", "AutosaveForm"}) {
+                             "ReplaceForm", "AutosaveForm", "ColorsForm"}) {
         SCOPED_TRACE(name);
         const TFormObject form = ReadForm(name);
         ASSERT_EQ(form.Resources.size(), 1u);

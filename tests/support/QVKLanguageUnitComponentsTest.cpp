@@ -197,10 +197,14 @@ TEST_F(ComponentTranslation, FoundKeysAreWrittenWithoutMarkerAndChangeNothing) {
 
     language = Language("TransForm.OKButton.Caption \"~Gut\"\r\n");
     language->StartUpdate();
-    language->LoadComponentLanguageInternal(Find<TBitBtn>("OKButton"), "TransForm.", false);
+    language->LoadComponentLanguage(Form, false);
     language->EndUpdate();
-    EXPECT_EQ(ReadFile(Dir / "test.lng"), "TransForm.OKButton.Caption \"~Gut\" \r\n"
-                                          "TransForm.OKButton.Hint \"Accept\" ***\r\n");
+    const std::string written = ReadFile(Dir / "test.lng");
+    EXPECT_NE(written.find("TransForm.OKButton.Caption \"~Gut\" \r\n"
+                           "TransForm.OKButton.Hint \"Accept\" ***\r\n"),
+              std::string::npos)
+        << written;
+    EXPECT_EQ(written.find("no longer needed"), std::string::npos) << written;
     EXPECT_EQ(Find<TBitBtn>("OKButton")->Caption(), "~OK");
 }
 
