@@ -2,12 +2,15 @@
 // with an optional header line, on the current printer.
 #include "editor/MainFormUnit.h"
 
+#include "editor/QXPrintDialogUnit.h"
 #include "platform/core/Conversions.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/FileNames.h"
 #include "platform/gui/TCanvas.h"
+#include "platform/gui/TCheckBox.h"
 #include "platform/gui/TFont.h"
 #include "platform/gui/TPrinter.h"
+#include "platform/gui/TRadioButton.h"
 #include "platform/gui/TScreen.h"
 #include "platform/gui/TStatusBar.h"
 #include "platform/mle/CaseFold.h"
@@ -164,6 +167,22 @@ void PrintPages(TMainForm& Form, TPrinter& Printer, const std::string& Text,
 }
 
 } // namespace
+
+void TMainForm::FilePrintMIOnClick(TObject* /*Sender*/) {
+    if (Printer()->Printers().Count() == 0) {
+        DoErrorDlg(PrintTitle, NoPrinterError);
+        return;
+    }
+    QXPrintDialog->HeaderCheckBox->SetChecked(FPrintHeader);
+    if (HaveSelection())
+        QXPrintDialog->SelectionRadioButton->SetChecked(true);
+    else
+        QXPrintDialog->AllRadioButton->SetChecked(true);
+    if (QXPrintDialog->ShowModal() != cmOK)
+        return;
+    FPrintHeader = QXPrintDialog->HeaderCheckBox->Checked();
+    PrintDocument(QXPrintDialog->SelectionRadioButton->Checked());
+}
 
 void TMainForm::PrintDocument(bool SelectionOnly) {
     TPrinter& printer = *Printer();

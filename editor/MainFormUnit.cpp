@@ -136,6 +136,7 @@ const TClass& TMainForm::ClassInfo() {
             .Handler("FileSaveAsMIOnClick", &TMainForm::FileSaveAsMIOnClick)
             .Handler("FileExitMIOnClick", &TMainForm::FileExitMIOnClick)
             .Handler("FileAutosaveMIOnClick", &TMainForm::FileAutosaveMIOnClick)
+            .Handler("FilePrintMIOnClick", &TMainForm::FilePrintMIOnClick)
             .Handler("AutosaveTimerOnTimer", &TMainForm::AutosaveTimerOnTimer)
             .Handler("EditUndoMIOnClick", &TMainForm::EditUndoMIOnClick)
             .Handler("EditCutMIOnClick", &TMainForm::EditCutMIOnClick)

@@ -140,6 +140,8 @@ public:
     void OnReplaceCommand(TObject* Sender, TReplaceCommand Command);
 
     // Printing (MainFormPrint.cpp).
+    // The print command: the print dialog, then a print run as it was chosen.
+    void FilePrintMIOnClick(TObject* Sender);
     // One print run of the text, or of the selection, on the current printer; its end or
     // failure shows in the status bar or a box, and every way out ends the job.
     void PrintDocument(bool SelectionOnly);

@@ -7,6 +7,7 @@
 #include "editor/FindFormUnit.h"
 #include "editor/LargeFileWarningFormUnit.h"
 #include "editor/MainFormUnit.h"
+#include "editor/QXPrintDialogUnit.h"
 #include "editor/ReplaceFormUnit.h"
 #include "editor/SaveQueryFormUnit.h"
 #include "platform/gui/TApplication.h"
@@ -22,6 +23,7 @@ void RegisterAutomaticForms() {
     RegisterAutoForm(FindForm);
     RegisterAutoForm(ColorsForm);
     RegisterAutoForm(AutosaveForm);
+    RegisterAutoForm(QXPrintDialog);
     RegisterAutoForm(SaveQueryForm);
     RegisterAutoForm(LargeFileWarningForm);
     RegisterAutoForm(MainForm);
@@ -39,6 +41,7 @@ void InitProgramUnits() {
     InitReplaceFormUnit();
     InitSaveQueryFormUnit();
     InitFindFormUnit();
+    InitQXPrintDialogUnit();
     InitColorWheelUnit();
     InitColorsFormUnit();
     InitLargeFileWarningFormUnit();

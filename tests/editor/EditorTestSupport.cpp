@@ -8,6 +8,7 @@
 #include "editor/LargeFileWarningFormUnit.h"
 #include "editor/MainFormUnit.h"
 #include "editor/ProgramStart.h"
+#include "editor/QXPrintDialogUnit.h"
 #include "editor/ReplaceFormUnit.h"
 #include "editor/SaveQueryFormUnit.h"
 #include "platform/core/ParamStr.h"
@@ -155,6 +156,7 @@ void EditorTest::Start(const std::vector<std::string>& Args) {
     App->CreateForm(FindForm);
     App->CreateForm(ColorsForm);
     App->CreateForm(AutosaveForm);
+    App->CreateForm(QXPrintDialog);
     App->CreateForm(SaveQueryForm);
     App->CreateForm(LargeFileWarningForm);
     App->CreateForm(ReplaceForm);

@@ -57,12 +57,13 @@ TEST_F(EditorTest, StartsWithAnEmptyUntitledDocument) {
     EXPECT_TRUE(MainForm->OptionsF3ExitMI->Checked());
     EXPECT_FALSE(MainForm->OptionsF3FindAgainMI->Checked());
     EXPECT_TRUE(MainForm->Memo->Focused() || !MainForm->Memo->HandleAllocated());
-    for (TMenuItem* later :
-         {MainForm->FilePrintMI, MainForm->OptionsFontMI, MainForm->HelpContentsMI,
-          MainForm->HelpKeysMI, MainForm->HelpProductInformationMI}) {
+    for (TMenuItem* later : {MainForm->OptionsFontMI, MainForm->HelpContentsMI,
+                             MainForm->HelpKeysMI, MainForm->HelpProductInformationMI}) {
         EXPECT_FALSE(later->Enabled()) << later->Name();
         EXPECT_FALSE(later->OnClick) << later->Name();
     }
+    EXPECT_TRUE(MainForm->FilePrintMI->Enabled());
+    EXPECT_TRUE(MainForm->FilePrintMI->OnClick);
 }
 
 // The real Run: the main form made first, the other forms after it in the table's order,

@@ -164,7 +164,7 @@ bool IsPng(const std::vector<std::uint8_t>& Data) {
 
 TEST(StoredFormsTest, EachFormReadsAndWritesBackUnchanged) {
     for (const char* name : {"MainForm", "SaveQueryForm", "LargeFileWarningForm", "FindForm",
-                             "ReplaceForm", "AutosaveForm", "ColorsForm"}) {
+                             "ReplaceForm", "AutosaveForm", "ColorsForm", "QXPrintDialog"}) {
         SCOPED_TRACE(name);
         const std::string text = FormText(name);
         ASSERT_FALSE(text.empty());
@@ -174,7 +174,7 @@ TEST(StoredFormsTest, EachFormReadsAndWritesBackUnchanged) {
 
 TEST(StoredFormsTest, EachFormCarriesAPngIcon) {
     for (const char* name : {"MainForm", "SaveQueryForm", "LargeFileWarningForm", "FindForm",
-                             "ReplaceForm", "AutosaveForm", "ColorsForm"}) {
+                             "ReplaceForm", "AutosaveForm", "ColorsForm", "QXPrintDialog"}) {
         SCOPED_TRACE(name);
         const TFormObject form = ReadForm(name);
         ASSERT_EQ(form.Resources.size(), 1u);
@@ -509,6 +509,67 @@ TEST(StoredFormsTest, ReplaceFormHoldsItsControls) {
     ExpectIdents(form, "TextToFindLabel", {{"FocusControl", "TextToFindEdit"}});
     for (const char* name : {"ReplaceTextLabel", "TextToFindLabel"})
         EXPECT_TRUE(Prop(Child(form, name), "AutoSize")->AsBoolean()) << name;
+}
+
+TEST(StoredFormsTest, QXPrintDialogHoldsItsControls) {
+    const TFormObject form = ReadForm("QXPrintDialog");
+    EXPECT_EQ(form.ClassName, "TQXPrintDialog");
+    EXPECT_EQ(StrProp(form, "Caption"), "Print");
+    EXPECT_EQ(IdentProp(form, "BorderStyle"), "bsDialog");
+    EXPECT_EQ(Prop(form, "BorderIcons")->AsSet(), std::vector<std::string>{"biSystemMenu"});
+    EXPECT_EQ(IntProp(form, "ClientWidth"), 292);
+    EXPECT_EQ(IntProp(form, "ClientHeight"), 186);
+    EXPECT_EQ(IdentProp(form, "Position"), "poScreenCenter");
+    EXPECT_EQ(IntProp(form, "HelpContext"), 5);
+    EXPECT_EQ(IdentProp(form, "OnCreate"), "QXPrintDialogOnCreate");
+    EXPECT_EQ(IdentProp(form, "OnSetupShow"), "QXPrintDialogOnSetupShow");
+    EXPECT_EQ(IdentProp(form, "OnShow"), "PrintDialogOnShow");
+    ExpectDialog(
+        form,
+        {{"PrinterComboBox",
+          "TComboBox",
+          "",
+          {{"DropDownCount", 4},
+           {"TabOrder", 0},
+           {"Left", 5},
+           {"Bottom", 138},
+           {"Width", 281},
+           {"Height", 19}}},
+         {"OKButton", "TButton", "~OK", {{"ModalResult", 0x8032}, {"TabOrder", 5}, {"Left", 5}}},
+         {"SetupPrinterButton",
+          "TButton",
+          "~Setup...",
+          {{"TabOrder", 1}, {"Left", 205}, {"Bottom", 100}}},
+         {"CancelButton",
+          "TButton",
+          "Cancel",
+          {{"ModalResult", 0x8033}, {"TabOrder", 6}, {"Left", 90}, {"Bottom", 5}}},
+         {"HeaderCheckBox",
+          "TCheckBox",
+          "~Header",
+          {{"TabOrder", 4}, {"Left", 10}, {"Bottom", 50}}},
+         {"HelpButton", "TButton", "~Help", {{"Command", 0x8034}, {"TabOrder", 7}, {"Left", 175}}},
+         {"AllRadioButton",
+          "TRadioButton",
+          "All",
+          {{"TabOrder", 2}, {"Left", 10}, {"Bottom", 105}}},
+         {"SelectionRadioButton",
+          "TRadioButton",
+          "Selection",
+          {{"TabOrder", 3}, {"Left", 10}, {"Bottom", 80}}},
+         {"PrinterLabel", "TLabel", "~Printer:", {{"Left", 5}, {"Bottom", 160}}}});
+    ExpectIdents(form, "PrinterComboBox",
+                 {{"Style", "csDropDownList"}, {"OnItemSelect", "PrinterComboBoxOnItemSelect"}});
+    ExpectIdents(form, "SetupPrinterButton", {{"OnClick", "SetupPrinterButtonOnClick"}});
+    ExpectIdents(form, "AllRadioButton",
+                 {{"Color", "clDlgWindow"}, {"OnClick", "AllRadioButtonOnClick"}});
+    ExpectIdents(form, "SelectionRadioButton",
+                 {{"Color", "clDlgWindow"}, {"OnClick", "SelectionRadioButtonOnClick"}});
+    ExpectIdents(form, "HeaderCheckBox", {{"Color", "clDlgWindow"}});
+    ExpectIdents(form, "PrinterLabel", {{"FocusControl", "PrinterComboBox"}});
+    EXPECT_TRUE(Prop(Child(form, "HeaderCheckBox"), "Checked")->AsBoolean());
+    EXPECT_TRUE(Prop(Child(form, "OKButton"), "Default")->AsBoolean());
+    EXPECT_TRUE(Prop(Child(form, "CancelButton"), "Cancel")->AsBoolean());
 }
 
 TEST(StoredFormsTest, AutosaveFormHoldsItsControls) {
