@@ -2,6 +2,7 @@
 #include "editor/ProgramStart.h"
 
 #include "controls/ColorWheel.h"
+#include "controls/CustomFontDialog.h"
 #include "editor/AutoSaveFormUnit.h"
 #include "editor/ColorsFormUnit.h"
 #include "editor/FindFormUnit.h"
@@ -37,6 +38,7 @@ void InitProgramUnits() {
     InitQVKMessageForm();
     InitControlsUtility();
     InitQVKDialogs();
+    InitCustomFontDialog();
     InitAutoSaveFormUnit();
     InitReplaceFormUnit();
     InitSaveQueryFormUnit();
