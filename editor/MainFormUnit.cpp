@@ -23,7 +23,7 @@ TMainForm* MainForm = nullptr;
 
 namespace {
 
-const std::array<TMainFormText, 40> Texts = {{
+const std::array<TMainFormText, 41> Texts = {{
     {&TMainForm::SaveLanguageError, "SaveLanguageError", "Error saving language file "},
     {&TMainForm::SavedMsg, "SavedMsg", "Saved: "},
     {&TMainForm::AutosaveDoneMsg, "AutosaveDoneMsg", "Auto-saved "},
@@ -58,12 +58,14 @@ const std::array<TMainFormText, 40> Texts = {{
     {&TMainForm::OpenError, "OpenError", "Error opening file: "},
     {&TMainForm::OpenedMsg, "OpenedMsg", "Opened: "},
     {&TMainForm::UsageTitle, "Usage", "Usage"},
-    {&TMainForm::Usage1, "Usage1", "Usage: qx [/read] [<filename>]"},
-    {&TMainForm::Usage2, "Usage2", "  /read: set read-only"},
+    {&TMainForm::Usage1, "Usage1", "Usage: qx [/read | --read] [<filename>]"},
+    {&TMainForm::Usage2, "Usage2", "  /read, --read: set read-only"},
     {&TMainForm::Usage3, "Usage3", "Displays or edits text files"},
     {&TMainForm::PrintingPageMsg, "PrintingPageMsg", "Printing: page "},
     {&TMainForm::PrintCancelledMsg, "PrintCancelledMsg", "Printing cancelled"},
     {&TMainForm::PrintError, "PrintError", "Error printing: "},
+    {&TMainForm::InterruptedSaveMsg, "InterruptedSaveMsg",
+     "A save of this file did not finish. Its old text is kept in:"},
 }};
 
 } // namespace

@@ -49,8 +49,9 @@ struct TCommandLine {
     bool ShowUsage = false;
 };
 
-// Reads the arguments after the program's name: "/read" and "/?", "/h", "/help" in any case;
-// the first other argument is the file, a second one asks for the usage box.
+// Reads the arguments after the program's name: "/read" or "--read", and "/?", "/h", "/help",
+// "-h" or "--help", in any case; the first other argument is the file, a second one asks for
+// the usage box.
 TCommandLine ParseCommandLine(const std::vector<std::string>& Args);
 
 // The posted messages of the main form.
@@ -87,7 +88,11 @@ public:
                                  bool ComplainIfMissing) const;
     // Writes Text as the whole file Filename through the safe writer, so a failure leaves
     // the old file as it was; the error box's text, or empty when every step succeeded.
-    std::string WriteDocument(const std::string& Filename, std::string_view Text) const;
+    // A write in place that could not put the old text back names the copy that holds it.
+    std::string WriteDocument(const std::string& Filename, std::string_view Text);
+    // Tells the user in a box under Title where unfinished saves of Filename kept its old
+    // text; each copy is named once.
+    void ReportInterruptedSaves(const std::string& Title, const std::string& Filename);
 
     // Opening (true when the file is now the document).
     bool OpenFile(const std::string& Filename, bool ComplainIfMissing);
@@ -119,6 +124,10 @@ public:
     void UpdatePosition();
     void UpdateStatus();
     void PostUpdatePosition();
+    // Widens the fixed status panels, stored in pixels for the original's smaller font, to
+    // the status bar's font as a dialog is scaled, and so far that each panel's longest text
+    // fits: "INS" or "OVR", the position of a ten-million-line file, the document's state.
+    void ScaleStatusPanels();
     void SetWrap(bool Value);
     void SetReadOnly(bool Value);
     void EnableControls();
@@ -283,6 +292,7 @@ public:
     bool FRequireManualSave = false;
     std::int32_t FChangeCount = 0;
     bool FWarnLargeFiles = false;
+    std::vector<std::string> FToldBackups;
 
     std::string SaveLanguageTitle;
     std::string SaveLanguageError;
@@ -325,6 +335,7 @@ public:
     std::string PrintingPageMsg;
     std::string PrintCancelledMsg;
     std::string PrintError;
+    std::string InterruptedSaveMsg;
 };
 
 // One translatable text of the main window: its field, language key and built-in text.
