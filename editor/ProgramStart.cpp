@@ -3,6 +3,9 @@
 
 #include "controls/ColorWheel.h"
 #include "controls/CustomFontDialog.h"
+#include "controls/CustomHeaderControl.h"
+#include "controls/MultiColumnListBox.h"
+#include "controls/coolbar2.h"
 #include "editor/AutoSaveFormUnit.h"
 #include "editor/ColorsFormUnit.h"
 #include "editor/FindFormUnit.h"
@@ -39,6 +42,9 @@ void InitProgramUnits() {
     InitControlsUtility();
     InitQVKDialogs();
     InitCustomFontDialog();
+    InitCustomHeaderControlUnit();
+    InitMultiColumnListBoxUnit();
+    InitCoolBar2Unit();
     InitAutoSaveFormUnit();
     InitReplaceFormUnit();
     InitSaveQueryFormUnit();
