@@ -2,6 +2,7 @@
 // command. The window's other subjects live in MainForm*.cpp.
 #include "editor/MainFormUnit.h"
 
+#include "controls/CustomFontDialog.h"
 #include "platform/core/ClassRegistry.h"
 #include "platform/core/Exception.h"
 #include "platform/gui/FileDialogs.h"
@@ -117,6 +118,7 @@ const TClass& TMainForm::ClassInfo() {
             .Field("OpenDialog", &TMainForm::OpenDialog)
             .Field("SaveDialog", &TMainForm::SaveDialog)
             .Field("AutosaveTimer", &TMainForm::AutosaveTimer)
+            .Field("FontDialog", &TMainForm::FontDialog)
             .Field("EditPopupMenu", &TMainForm::EditPopupMenu)
             .Field("EditCutPMI", &TMainForm::EditCutPMI)
             .Field("EditCopyPMI", &TMainForm::EditCopyPMI)
@@ -148,6 +150,7 @@ const TClass& TMainForm::ClassInfo() {
             .Handler("EditReplaceMIOnClick", &TMainForm::EditReplaceMIOnClick)
             .Handler("OptionsWrapMIOnClick", &TMainForm::OptionsWrapMIOnClick)
             .Handler("OptionsReadOnlyMIOnClick", &TMainForm::OptionsReadOnlyMIOnClick)
+            .Handler("OptionsFontMIOnClick", &TMainForm::OptionsFontMIOnClick)
             .Handler("OptionsF3ExitMIOnClick", &TMainForm::OptionsF3ExitMIOnClick)
             .Handler("OptionsF3FindAgainMIOnClick", &TMainForm::OptionsF3FindAgainMIOnClick)
             .Handler("OptionsColorsMIOnClick", &TMainForm::OptionsColorsMIOnClick)
@@ -210,5 +213,5 @@ void InitMainFormUnit() {
     RegisterClasses({&TMainForm::ClassInfo(), &TMainMenu::ClassInfo(), &TStatusBar::ClassInfo(),
                      &TMenuItem::ClassInfo(), &TSystemOpenDialog::ClassInfo(),
                      &TSystemSaveDialog::ClassInfo(), &TTimer::ClassInfo(),
-                     &TPopupMenu::ClassInfo()});
+                     &TPopupMenu::ClassInfo(), &TCustomFontDialog::ClassInfo()});
 }

@@ -20,6 +20,7 @@
 
 class TAsciiIniFile;
 class TCustomMemo;
+class TCustomFontDialog;
 class TFont;
 class TLanguageFile;
 class TMainMenu;
@@ -188,6 +189,7 @@ public:
     // Options > Colors: the colours dialog on the edit control's colours; OK applies them.
     void OptionsColorsMIOnClick(TObject* Sender);
     void SaveLanguageMIOnClick(TObject* Sender);
+    void OptionsFontMIOnClick(TObject* Sender);
     void MemoOnFontChange(TObject* Sender);
     void MemoOnChange(TObject* Sender);
     void MemoOnMouseUp(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
@@ -250,6 +252,7 @@ public:
     TSystemOpenDialog* OpenDialog = nullptr;
     TSystemSaveDialog* SaveDialog = nullptr;
     TTimer* AutosaveTimer = nullptr;
+    TCustomFontDialog* FontDialog = nullptr;
     TPopupMenu* EditPopupMenu = nullptr;
     TMenuItem* EditCutPMI = nullptr;
     TMenuItem* EditCopyPMI = nullptr;

@@ -2,6 +2,10 @@
 #include "editor/ProgramStart.h"
 
 #include "controls/ColorWheel.h"
+#include "controls/CustomFontDialog.h"
+#include "controls/CustomHeaderControl.h"
+#include "controls/MultiColumnListBox.h"
+#include "controls/coolbar2.h"
 #include "editor/AutoSaveFormUnit.h"
 #include "editor/ColorsFormUnit.h"
 #include "editor/FindFormUnit.h"
@@ -37,6 +41,10 @@ void InitProgramUnits() {
     InitQVKMessageForm();
     InitControlsUtility();
     InitQVKDialogs();
+    InitCustomFontDialog();
+    InitCustomHeaderControlUnit();
+    InitMultiColumnListBoxUnit();
+    InitCoolBar2Unit();
     InitAutoSaveFormUnit();
     InitReplaceFormUnit();
     InitSaveQueryFormUnit();

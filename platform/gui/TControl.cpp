@@ -9,6 +9,7 @@
 #include "platform/gui/TFont.h"
 #include "platform/gui/TScreen.h"
 
+#include <QAbstractScrollArea>
 #include <QCursor>
 #include <QImage>
 #include <QToolTip>
@@ -39,24 +40,23 @@ TRect Intersect(const TRect& A, const TRect& B) {
                 std::min(A.Top, B.Top));
 }
 
+bool IsPaintWidget(QWidget* Widget) {
+    return dynamic_cast<TControlWidget*>(Widget) != nullptr;
+}
+
+} // namespace
+
 TFormFont StoredFont(const TFont* Font) {
     if (Font == nullptr)
         return {};
     return TFormFont{Font->Name(), Font->PointSize()};
 }
 
-// A stored font the system lacks leaves the control with its parent's font.
 TFont* FontFromStored(const TFormFont& Font) {
     if (Screen == nullptr)
         return nullptr;
     return Screen->GetFontFromPointSize(Font.Face, Font.PointSize);
 }
-
-bool IsPaintWidget(QWidget* Widget) {
-    return dynamic_cast<TControlWidget*>(Widget) != nullptr;
-}
-
-} // namespace
 
 const TClass& TControl::ClassInfo() {
     static const TClass info =
@@ -497,8 +497,12 @@ void TControl::Invalidate() {
 
 void TControl::InvalidateRect(const TRect& Area) {
     FDirty = Union(FDirty, Intersect(Area, ClientRect()));
-    if (FWidget != nullptr)
-        FWidget->update();
+    if (FWidget == nullptr)
+        return;
+    FWidget->update();
+    // A list's entries are painted in its viewport, which the list's own update leaves.
+    if (auto* area = qobject_cast<QAbstractScrollArea*>(FWidget))
+        area->viewport()->update();
 }
 
 void TControl::Update() {

@@ -40,10 +40,17 @@ bool IsRealFamily(const QString& family) {
            family.startsWith(resolved + " [", Qt::CaseInsensitive);
 }
 
+// Qt names a family that several foundries make "Family [Foundry]"; the desktop names it
+// Family, and the screen lists the first foundry's faces under it.
+QString DesktopFamily(const QString& family) {
+    const qsizetype bracket = family.indexOf(QLatin1String(" ["));
+    return bracket > 0 && family.endsWith(QLatin1Char(']')) ? family.left(bracket) : family;
+}
+
 std::unique_ptr<TFont> MakeFont(const QString& family, const QString& style, int pointSize) {
     TFontType type = QFontDatabase::isScalable(family, style) ? ftOutline : ftBitmap;
-    return std::make_unique<TFont>(FromQString(family), FromQString(style), pointSize, type,
-                                   QFontDatabase::isFixedPitch(family, style));
+    return std::make_unique<TFont>(FromQString(DesktopFamily(family)), FromQString(style),
+                                   pointSize, type, QFontDatabase::isFixedPitch(family, style));
 }
 
 std::unique_ptr<TFont> MakeFontLike(const QFont& font) {

@@ -57,8 +57,8 @@ TEST_F(EditorTest, StartsWithAnEmptyUntitledDocument) {
     EXPECT_TRUE(MainForm->OptionsF3ExitMI->Checked());
     EXPECT_FALSE(MainForm->OptionsF3FindAgainMI->Checked());
     EXPECT_TRUE(MainForm->Memo->Focused() || !MainForm->Memo->HandleAllocated());
-    for (TMenuItem* later : {MainForm->OptionsFontMI, MainForm->HelpContentsMI,
-                             MainForm->HelpKeysMI, MainForm->HelpProductInformationMI}) {
+    for (TMenuItem* later :
+         {MainForm->HelpContentsMI, MainForm->HelpKeysMI, MainForm->HelpProductInformationMI}) {
         EXPECT_FALSE(later->Enabled()) << later->Name();
         EXPECT_FALSE(later->OnClick) << later->Name();
     }

@@ -189,10 +189,11 @@ TEST(StoredFormsTest, MainFormComponentsStandInTheirOrder) {
     std::vector<std::string> top;
     for (const TFormObject& c : form.Children)
         top.push_back(c.Name + ": " + c.ClassName);
-    EXPECT_EQ(top, (std::vector<std::string>{
-                       "MainMenu: TMainMenu", "StatusBar: TStatusBar",
-                       "OpenDialog: TSystemOpenDialog", "SaveDialog: TSystemSaveDialog",
-                       "AutosaveTimer: TTimer", "EditPopupMenu: TPopupMenu"}));
+    EXPECT_EQ(top,
+              (std::vector<std::string>{
+                  "MainMenu: TMainMenu", "StatusBar: TStatusBar", "OpenDialog: TSystemOpenDialog",
+                  "SaveDialog: TSystemSaveDialog", "AutosaveTimer: TTimer",
+                  "FontDialog: TCustomFontDialog", "EditPopupMenu: TPopupMenu"}));
 
     std::vector<const TFormObject*> items;
     Flatten(Child(form, "MainMenu"), items);

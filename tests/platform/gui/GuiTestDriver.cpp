@@ -163,6 +163,11 @@ TPixelImage BackingImageOf(TControl* Control) {
     return PixelsOf(Control->BackingImage());
 }
 
+TPixelImage GrabControl(TControl* Control) {
+    assert(Control->Widget() != nullptr);
+    return PixelsOf(Control->Widget()->grab().toImage());
+}
+
 TPixelImage ScreenImageOf(TControl* Control) {
     QWidget* widget = Control->Widget();
     assert(widget != nullptr && widget->window()->windowHandle() != nullptr);

@@ -66,6 +66,8 @@ std::string ShownText(TControl* Control);
 
 // The pixels the control shows, after its pending redraws.
 TPixelImage BackingImageOf(TControl* Control);
+// The pixels the control's window shows as it paints itself now, children included.
+TPixelImage GrabControl(TControl* Control);
 // The pixels of the control's window as they last reached the screen.
 TPixelImage ScreenImageOf(TControl* Control);
 // The pixels of a bitmap.

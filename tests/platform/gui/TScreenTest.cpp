@@ -43,6 +43,7 @@ TEST_F(ScreenTest, FontListHasOneEntryPerFamilyAndStyle) {
         }
         EXPECT_NE(font->Family(), "Monospace");
         EXPECT_NE(font->Family(), "Sans Serif");
+        EXPECT_EQ(font->Family().find(" ["), std::string::npos) << font->Family();
         if (font->Name() == "DejaVu Sans Bold") {
             sansBold = true;
             EXPECT_EQ(font->Family(), "DejaVu Sans");
