@@ -177,6 +177,15 @@ TPixelImage ScreenImageOf(TControl* Control) {
     return PixelsOf(shown.toImage());
 }
 
+bool SaveScreenImage(TControl* Control, const std::string& FileName) {
+    QWidget* widget = Control->Widget();
+    assert(widget != nullptr && widget->window()->windowHandle() != nullptr);
+    const QPoint at = widget->mapTo(widget->window(), QPoint(0, 0));
+    return widget->screen()
+        ->grabWindow(widget->window()->winId(), at.x(), at.y(), widget->width(), widget->height())
+        .save(QString::fromStdString(FileName), "PNG");
+}
+
 TPixelImage ImageOf(const TBitmap& Bitmap) {
     return PixelsOf(Bitmap.Image());
 }

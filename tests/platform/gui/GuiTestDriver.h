@@ -70,6 +70,8 @@ TPixelImage BackingImageOf(TControl* Control);
 TPixelImage GrabControl(TControl* Control);
 // The pixels of the control's window as they last reached the screen.
 TPixelImage ScreenImageOf(TControl* Control);
+// Writes what the control's window shows on the screen as a PNG file; false on failure.
+bool SaveScreenImage(TControl* Control, const std::string& FileName);
 // The pixels of a bitmap.
 TPixelImage ImageOf(const TBitmap& Bitmap);
 // The image and hot spot of a cursor number of the screen.
