@@ -98,6 +98,7 @@ bool TMainForm::OpenFile(const std::string& Filename, bool ComplainIfMissing) {
             SetReadOnly(true);
         SetMessage(OpenedMsg + Filename);
     }
+    ReportInterruptedSaves(OpenTitle, Filename);
     return true;
 }
 

@@ -23,7 +23,7 @@ TMainForm* MainForm = nullptr;
 
 namespace {
 
-const std::array<TMainFormText, 40> Texts = {{
+const std::array<TMainFormText, 41> Texts = {{
     {&TMainForm::SaveLanguageError, "SaveLanguageError", "Error saving language file "},
     {&TMainForm::SavedMsg, "SavedMsg", "Saved: "},
     {&TMainForm::AutosaveDoneMsg, "AutosaveDoneMsg", "Auto-saved "},
@@ -64,6 +64,8 @@ const std::array<TMainFormText, 40> Texts = {{
     {&TMainForm::PrintingPageMsg, "PrintingPageMsg", "Printing: page "},
     {&TMainForm::PrintCancelledMsg, "PrintCancelledMsg", "Printing cancelled"},
     {&TMainForm::PrintError, "PrintError", "Error printing: "},
+    {&TMainForm::InterruptedSaveMsg, "InterruptedSaveMsg",
+     "A save of this file did not finish. Its old text is kept in:"},
 }};
 
 } // namespace

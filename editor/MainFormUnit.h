@@ -87,7 +87,11 @@ public:
                                  bool ComplainIfMissing) const;
     // Writes Text as the whole file Filename through the safe writer, so a failure leaves
     // the old file as it was; the error box's text, or empty when every step succeeded.
-    std::string WriteDocument(const std::string& Filename, std::string_view Text) const;
+    // A write in place that could not put the old text back names the copy that holds it.
+    std::string WriteDocument(const std::string& Filename, std::string_view Text);
+    // Tells the user in a box under Title where unfinished saves of Filename kept its old
+    // text; each copy is named once.
+    void ReportInterruptedSaves(const std::string& Title, const std::string& Filename);
 
     // Opening (true when the file is now the document).
     bool OpenFile(const std::string& Filename, bool ComplainIfMissing);
@@ -283,6 +287,7 @@ public:
     bool FRequireManualSave = false;
     std::int32_t FChangeCount = 0;
     bool FWarnLargeFiles = false;
+    std::vector<std::string> FToldBackups;
 
     std::string SaveLanguageTitle;
     std::string SaveLanguageError;
@@ -325,6 +330,7 @@ public:
     std::string PrintingPageMsg;
     std::string PrintCancelledMsg;
     std::string PrintError;
+    std::string InterruptedSaveMsg;
 };
 
 // One translatable text of the main window: its field, language key and built-in text.

@@ -1,6 +1,7 @@
 // Controls: the parent tree, PM geometry over Qt widgets, alignment, events and messages.
 #include "platform/gui/TControl.h"
 
+#include "platform/gui/CaptionText.h"
 #include "platform/gui/ColorIdents.h"
 #include "platform/gui/QtControl.h"
 #include "platform/gui/QtConvert.h"
@@ -410,7 +411,7 @@ void TControl::SetParentShowHint(bool Value) {
 
 void TControl::ApplyHint() {
     if (FWidget != nullptr)
-        FWidget->setToolTip(ShowHint() ? ToQString(FHint) : QString());
+        FWidget->setToolTip(ShowHint() ? QtToolTip(FHint) : QString());
     for (TControl* child : FControls) {
         if (child->FParentShowHint)
             child->ApplyHint();

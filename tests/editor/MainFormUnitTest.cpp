@@ -284,7 +284,8 @@ TEST(MainFormTextsTest, KeysAndDefaultsInTheirOrder) {
                                            "Usage3",
                                            "PrintingPageMsg",
                                            "PrintCancelledMsg",
-                                           "PrintError"};
+                                           "PrintError",
+                                           "InterruptedSaveMsg"};
     std::vector<std::string> tableKeys;
     for (const TMainFormText& text : MainFormTexts())
         tableKeys.push_back(text.Key);

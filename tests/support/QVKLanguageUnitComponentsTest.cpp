@@ -226,12 +226,15 @@ TEST_F(ComponentTranslation, ShowsMarkupFromALanguageFileAsItStands) {
         Language("TransForm.Caption \"<b>Title</b> [*] name\"\r\n"
                  "TransForm.NameLabel.Caption \"<h1>Big</h1><img src=/tmp/qx.png>\"\r\n"
                  "TransForm.OKButton.Caption \"<b>~OK</b>\"\r\n"
+                 "TransForm.OKButton.Hint \"<u>Accept</u>\"\r\n"
                  "TransForm.Radio.Caption \"<i>Radio</i> & more\"\r\n");
     Form->HandleNeeded();
     language->LoadComponentLanguage(Form, true);
     EXPECT_EQ(ShownText(Form), "<b>Title</b> [*] name");
     EXPECT_EQ(ShownText(Find<TLabel>("NameLabel")), "<h1>Big</h1><img src=/tmp/qx.png>");
     EXPECT_EQ(ShownText(Find<TBitBtn>("OKButton")), "<b>OK</b>");
+    Find<TBitBtn>("OKButton")->SetShowHint(true);
+    EXPECT_EQ(ShownToolTip(Find<TBitBtn>("OKButton")), "<u>Accept</u>");
     EXPECT_EQ(ShownText(Find<TRadioButton>("Radio")), "<i>Radio</i> & more");
 }
 

@@ -75,14 +75,20 @@ QString WithoutMnemonics(const QString& Text) {
     return shown;
 }
 
-QString LabelText(const QLabel* Label) {
-    const Qt::TextFormat format = Label->textFormat();
-    if (format == Qt::RichText || (format == Qt::AutoText && Qt::mightBeRichText(Label->text()))) {
+// Text as Qt shows it in the given format, where AutoText takes what looks like markup.
+QString Rendered(const QString& Text, Qt::TextFormat Format) {
+    if (Format == Qt::RichText || (Format == Qt::AutoText && Qt::mightBeRichText(Text))) {
         QTextDocument document;
-        document.setHtml(Label->text());
+        document.setHtml(Text);
         return document.toPlainText();
     }
-    return Label->buddy() != nullptr ? WithoutMnemonics(Label->text()) : Label->text();
+    return Text;
+}
+
+QString LabelText(const QLabel* Label) {
+    const QString text = Rendered(Label->text(), Label->textFormat());
+    return Label->textFormat() != Qt::RichText && Label->buddy() != nullptr ? WithoutMnemonics(text)
+                                                                            : text;
 }
 
 } // namespace
@@ -157,6 +163,11 @@ std::string ShownText(TControl* Control) {
     assert(widget->isWindow());
     widget->winId();
     return widget->windowHandle()->title().toStdString();
+}
+
+std::string ShownToolTip(TControl* Control) {
+    assert(Control->Widget() != nullptr);
+    return Rendered(Control->Widget()->toolTip(), Qt::AutoText).toStdString();
 }
 
 TPixelImage BackingImageOf(TControl* Control) {

@@ -63,6 +63,8 @@ void CloseWindow(TControl* Window);
 // The text a user sees on the control: a label's as Qt lays it out (markup rendered,
 // mnemonic marks dropped), a button's, or for a form its title bar's.
 std::string ShownText(TControl* Control);
+// The text of the control's tooltip as Qt shows it; empty when it has none.
+std::string ShownToolTip(TControl* Control);
 
 // The pixels the control shows, after its pending redraws.
 TPixelImage BackingImageOf(TControl* Control);
