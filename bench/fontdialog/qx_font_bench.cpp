@@ -47,6 +47,7 @@ void AddMadeUpFaces(TScreen& Screen, const char* Count) {
 
 int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    QuietPlatform();
     QApplication qt(argc, argv);
     const int files = AddFontFiles(std::getenv("QX_BENCH_FONT_DIR"));
     auto t = TClock::now();

@@ -97,6 +97,7 @@ int main(int argc, char** argv) {
     const std::filesystem::path dir = std::filesystem::temp_directory_path() / "qx-print-bench";
     std::filesystem::create_directories(dir);
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    QuietPlatform();
     setenv("CUPS_SERVER", (dir / "no-cupsd.sock").c_str(), 1);
     setenv("USER_INI", (dir / "user.ini").c_str(), 1);
     QApplication qt(argc, argv);
