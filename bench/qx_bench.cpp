@@ -32,14 +32,6 @@ constexpr const char* Thread = "thread!";
 constexpr const char* Missing = "zqxjv";
 constexpr int VisibleLines = 50;
 
-std::size_t ResidentBytes() {
-    std::ifstream statm("/proc/self/statm");
-    std::size_t pages = 0;
-    std::size_t resident = 0;
-    statm >> pages >> resident;
-    return resident * static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
-}
-
 // Lines of words with CR LF; the needle in exactly Replacements lines, the missing word never.
 void MakeBigFile(const std::string& path) {
     static const char* words[] = {"alpha", "beta",  "gamma", "Straße", "ÄRGER", "élan", "data",
@@ -149,6 +141,7 @@ std::size_t FetchVisible(const TMleEngine& e) {
 } // namespace
 
 int main(int argc, char** argv) {
+    QuietPlatform();
     if (argc > 1 && std::strcmp(argv[1], "colorwheel") == 0) {
         PrintColorWheelFigures();
         return 0;
@@ -156,7 +149,6 @@ int main(int argc, char** argv) {
     std::filesystem::path dir =
         std::filesystem::temp_directory_path() / ("qx_bench_" + std::to_string(getpid()));
     std::filesystem::create_directories(dir);
-    QuietPlatform((dir / "runtime").string());
     std::string big = (dir / "big.txt").string();
     std::string longLine = (dir / "long.txt").string();
     std::string small = (dir / "small.txt").string();

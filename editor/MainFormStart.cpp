@@ -50,9 +50,11 @@ TCommandLine ParseCommandLine(const std::vector<std::string>& Args) {
     TCommandLine result;
     bool haveFile = false;
     for (const std::string& arg : Args) {
-        if (StringsSame(arg, "/?") || StringsSame(arg, "/h") || StringsSame(arg, "/help")) {
+        // "-h", "--help" and "--read" are the same switches in the form Linux programs take.
+        if (StringsSame(arg, "/?") || StringsSame(arg, "/h") || StringsSame(arg, "/help") ||
+            StringsSame(arg, "-h") || StringsSame(arg, "--help")) {
             result.ShowUsage = true;
-        } else if (StringsSame(arg, "/read")) {
+        } else if (StringsSame(arg, "/read") || StringsSame(arg, "--read")) {
             result.ReadOnly = true;
         } else if (haveFile) {
             result.ShowUsage = true;
@@ -78,7 +80,10 @@ void TMainForm::MainFormOnCreate(TObject* /*Sender*/) {
     };
 }
 
-void TMainForm::MainFormOnSetupShow(TObject* /*Sender*/) {}
+void TMainForm::MainFormOnSetupShow(TObject* /*Sender*/) {
+    ScaleStatusPanels();
+    MainFormOnResize(this);
+}
 
 void TMainForm::MainFormOnShow(TObject* /*Sender*/) {
     if (const TFont* menuFont = Screen->MenuFont())

@@ -49,8 +49,9 @@ struct TCommandLine {
     bool ShowUsage = false;
 };
 
-// Reads the arguments after the program's name: "/read" and "/?", "/h", "/help" in any case;
-// the first other argument is the file, a second one asks for the usage box.
+// Reads the arguments after the program's name: "/read" or "--read", and "/?", "/h", "/help",
+// "-h" or "--help", in any case; the first other argument is the file, a second one asks for
+// the usage box.
 TCommandLine ParseCommandLine(const std::vector<std::string>& Args);
 
 // The posted messages of the main form.
@@ -123,6 +124,10 @@ public:
     void UpdatePosition();
     void UpdateStatus();
     void PostUpdatePosition();
+    // Widens the fixed status panels, stored in pixels for the original's smaller font, to
+    // the status bar's font as a dialog is scaled, and so far that each panel's longest text
+    // fits: "INS" or "OVR", the position of a ten-million-line file, the document's state.
+    void ScaleStatusPanels();
     void SetWrap(bool Value);
     void SetReadOnly(bool Value);
     void EnableControls();

@@ -311,6 +311,14 @@ TSize TCanvas::TextExtent(const std::string& Text) const {
     return TSize{TextWidth(Text), TextHeight(Text)};
 }
 
+std::string TCanvas::ElidedText(const std::string& Text, int Width) const {
+    QFontMetricsF metrics(FontOf(FFont), FImpl->Device);
+    const QString text = ToQString(Text);
+    if (metrics.horizontalAdvance(text) <= Width)
+        return Text;
+    return FromQString(metrics.elidedText(text, Qt::ElideRight, std::max(Width, 0)));
+}
+
 std::array<int, 256> TCanvas::QueryWidthTable() const {
     QFontMetricsF metrics(UnkernedFont(), FImpl->Device);
     std::array<int, 256> widths{};

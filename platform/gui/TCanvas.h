@@ -119,6 +119,8 @@ public:
     // The height of the font's text cell, whatever the text.
     int TextHeight(const std::string& Text) const;
     TSize TextExtent(const std::string& Text) const;
+    // Text as it fits in Width pixels: whole, or cut with an ellipsis at its end.
+    std::string ElidedText(const std::string& Text, int Width) const;
     // The advance widths of code points 0 to 255 in this canvas's font on its device.
     std::array<int, 256> QueryWidthTable() const;
     // The advance of one character (its UTF-8 bytes; an invalid byte is U+FFFD) on the device.

@@ -69,6 +69,7 @@ int THeaderSection::Left() const {
         return 0;
     const std::int64_t Spacing =
         Sections->HeaderControl() != nullptr ? Sections->HeaderControl()->Spacing() : 0;
+    // Each section is followed by a one-pixel gap and the spacing.
     std::int64_t X = 0;
     for (int I = 0; I < Index() && X < MaxLeft; ++I)
         X += Sections->Items(I)->Width() + 1 + Spacing;
@@ -97,6 +98,11 @@ THeaderSections::THeaderSections(THeaderControl* HeaderControl)
     : TCollection(CollectionItemClass<THeaderSection>, HeaderControl),
       FHeaderControl(HeaderControl) {}
 
+const TClass& THeaderSections::ClassInfo() {
+    static const TClass Info("THeaderSections", &TCollection::ClassInfo(), {}, {}, {}, {}, {});
+    return Info;
+}
+
 void THeaderSections::Update(TCollectionItem* Item) {
     if (FHeaderControl == nullptr)
         return;
@@ -111,6 +117,7 @@ const TClass& THeaderControl::ClassInfo() {
         TClassBuilder<THeaderControl>("THeaderControl", &TControl::ClassInfo())
             .Property("Spacing", &THeaderControl::Spacing, &THeaderControl::SetSpacing)
             .Property("BevelWidth", &THeaderControl::BevelWidth, &THeaderControl::SetBevelWidth)
+            .ClassProperty("Sections", THeaderSections::ClassInfo(), &THeaderControl::Sections)
             .Event("OnSectionClick", &THeaderControl::OnSectionClick)
             .Event("OnSectionResize", &THeaderControl::OnSectionResize)
             .Event("OnSectionTrack", &THeaderControl::OnSectionTrack)
@@ -181,6 +188,7 @@ THeaderSection* THeaderControl::SizingSection(int X) {
 void THeaderControl::UpdateHeader(THeaderSection* Section) {
     const int L = Section->Left();
     InvalidateRect(Rect(L, 0, std::min(L + Section->Width(), Width() - 1), Height() - 1));
+    // Painted at once: a press must show before the click's handler runs.
     Update();
 }
 
@@ -249,6 +257,7 @@ void THeaderControl::Redraw(const TRect& Area) {
         DrawTrackLine();
 }
 
+// The line inverts what lies beneath it, so drawing it again at the same place removes it.
 void THeaderControl::DrawTrackLine() {
     TCanvas& C = Canvas();
     C.Pen().SetColor(clBlack);

@@ -100,8 +100,8 @@ TEST_F(EditorTest, RunCreatesTheFormsInOrderWithTheCurrentLanguage) {
     App->Run();
     ASSERT_EQ(Modal.Shown().size(), 1u);
     EXPECT_EQ(Modal.Shown()[0].Caption, "Aufruf");
-    EXPECT_EQ(Modal.Shown()[0].Text, "Usage: qx [/read] [<filename>]\r\n  /read: set read-only\r\n"
-                                     "\r\nDisplays or edits text files");
+    EXPECT_EQ(Modal.Shown()[0].Text, "Usage: qx [/read | --read] [<filename>]\r\n  /read, --read: "
+                                     "set read-only\r\n\r\nDisplays or edits text files");
     ASSERT_EQ(order.size(), 7u);
     EXPECT_GE(order[0], 0);
     for (std::size_t i = 1; i < order.size(); ++i)

@@ -643,3 +643,70 @@ TEST(StoredFormsTest, AutosaveFormHoldsItsControls) {
     EXPECT_EQ(StrProp(Child(form, "RequireManualSaveCheckBox"), "Hint"),
               "Autosave will not start until a manual save is performed.");
 }
+
+TEST(StoredFormsTest, ColorsFormHoldsItsControls) {
+    const TFormObject form = ReadForm("ColorsForm");
+    EXPECT_EQ(form.ClassName, "TColorsForm");
+    EXPECT_EQ(StrProp(form, "Caption"), "Colors");
+    EXPECT_EQ(IdentProp(form, "BorderStyle"), "bsDialog");
+    EXPECT_EQ(Prop(form, "BorderIcons")->AsSet(), std::vector<std::string>{"biSystemMenu"});
+    EXPECT_EQ(IntProp(form, "ClientWidth"), 388);
+    EXPECT_EQ(IntProp(form, "ClientHeight"), 218);
+    EXPECT_EQ(IdentProp(form, "Position"), "poScreenCenter");
+    EXPECT_EQ(IntProp(form, "HelpContext"), 9);
+    for (const char* event : {"OnCreate", "OnSetupShow", "OnShow"})
+        EXPECT_EQ(IdentProp(form, event), std::string("ColorsForm") + event);
+    ExpectDialog(
+        form,
+        {{"ValueBar",
+          "TValueBar",
+          "",
+          {{"MarginWidth", 10}, {"Left", 170}, {"Bottom", 45}, {"Width", 71}, {"Height", 141}}},
+         {"OKButton", "TButton", "~OK", {{"ModalResult", 0x8032}, {"TabOrder", 3}, {"Left", 5}}},
+         {"CancelButton",
+          "TButton",
+          "Cancel",
+          {{"ModalResult", 0x8033}, {"TabOrder", 4}, {"Left", 90}}},
+         {"HelpButton", "TButton", "~Help", {{"Command", 0x8034}, {"TabOrder", 5}, {"Left", 175}}},
+         {"TextRadioButton",
+          "TRadioButton",
+          "~Text",
+          {{"TabOrder", 0}, {"Left", 10}, {"Bottom", 190}, {"Width", 81}}},
+         {"BackgroundRadioButton",
+          "TRadioButton",
+          "~Background",
+          {{"TabOrder", 1}, {"Left", 105}, {"Bottom", 190}, {"Width", 136}}},
+         {"SampleMemo",
+          "TMemo",
+          "",
+          {{"TabOrder", 2}, {"Left", 255}, {"Bottom", 45}, {"Width", 126}, {"Height", 141}}},
+         {"ColorWheel",
+          "TColorWheel",
+          "",
+          {{"MarginWidth", 10},
+           {"CursorSize", 100},
+           {"Left", 10},
+           {"Bottom", 45},
+           {"Width", 141},
+           {"Height", 141}}},
+         {"SampleLabel",
+          "TLabel",
+          "~Sample:",
+          {{"Left", 255}, {"Bottom", 190}, {"Width", 48}, {"Height", 16}}}});
+
+    EXPECT_EQ(IdentProp(Child(form, "ColorWheel"), "ValueBar"), "ValueBar");
+    EXPECT_EQ(IdentProp(Child(form, "ValueBar"), "OnChange"), "ValueBarOnChange");
+    EXPECT_EQ(Prop(Child(form, "ColorWheel"), "OnChange"), nullptr) << "the wheel's is unbound";
+    EXPECT_EQ(Prop(Child(form, "SampleMemo"), "Lines")->AsStringList(),
+              std::vector<std::string>{"This is an example"});
+    EXPECT_EQ(IdentProp(Child(form, "SampleLabel"), "FocusControl"), "SampleMemo");
+    EXPECT_TRUE(Prop(Child(form, "SampleLabel"), "AutoSize")->AsBoolean());
+    EXPECT_TRUE(Prop(Child(form, "OKButton"), "Default")->AsBoolean());
+    EXPECT_TRUE(Prop(Child(form, "CancelButton"), "Cancel")->AsBoolean());
+    EXPECT_TRUE(Prop(Child(form, "TextRadioButton"), "Checked")->AsBoolean());
+    EXPECT_EQ(Prop(Child(form, "BackgroundRadioButton"), "Checked"), nullptr);
+    for (const char* name : {"ValueBar", "TextRadioButton", "BackgroundRadioButton", "ColorWheel"})
+        EXPECT_EQ(IdentProp(Child(form, name), "Color"), "clDlgWindow") << name;
+    for (const char* name : {"TextRadioButton", "BackgroundRadioButton"})
+        EXPECT_EQ(IdentProp(Child(form, name), "OnClick"), std::string(name) + "OnClick");
+}
