@@ -4,6 +4,7 @@
 
 #include "platform/core/Exception.h"
 #include "platform/gui/ModalHook.h"
+#include "platform/gui/PropertyWatch.h"
 #include "platform/gui/QtControl.h"
 #include "platform/gui/QtConvert.h"
 #include "platform/gui/TApplication.h"
@@ -48,7 +49,11 @@ QRect ScreenGeometry() {
 // close button, activation, state changes and the Enter and Esc keys.
 class TFormWindow : public QWidget {
 public:
-    explicit TFormWindow(TForm* Form) : FForm(Form) {}
+    explicit TFormWindow(TForm* Form)
+        : FForm(Form), FPropertyWatch(this, [this]() {
+              if (FForm != nullptr)
+                  FForm->WindowMoved();
+          }) {}
     void Release() { FForm = nullptr; }
 
     int MenuBarHeight(int AWidth) const {
@@ -110,6 +115,8 @@ protected:
 
 private:
     TForm* FForm;
+    // The desktop's frame extents change with no Qt event.
+    TPropertyWatch FPropertyWatch;
 };
 
 const TClass& TForm::ClassInfo() {
@@ -197,15 +204,9 @@ void TForm::SetClientHeight(int Value) {
 }
 
 void TForm::UpdateFrameSize() {
-    int extraWidth = 0;
-    int extraHeight = 0;
-    if (FWindow != nullptr) {
-        const QRect frame = FWindow->frameGeometry();
-        extraWidth = frame.width() - FWindow->width();
-        extraHeight = frame.height() - FWindow->height() + FWindow->MenuBarHeight(FClientWidth);
-    }
-    FWidth = FClientWidth + extraWidth;
-    FHeight = FClientHeight + extraHeight;
+    const int menuHeight = FWindow != nullptr ? FWindow->MenuBarHeight(FClientWidth) : 0;
+    FWidth = FClientWidth + FDecorWidth;
+    FHeight = FClientHeight + FDecorHeight + menuHeight;
 }
 
 void TForm::ApplyGeometry() {
@@ -245,13 +246,18 @@ void TForm::WidgetResized(QWidget* Widget, int AWidth, int AHeight) {
 }
 
 void TForm::WindowMoved() {
-    if (FWindow == nullptr || !FWindow->isVisible() || FPlacing)
+    // A maximised or minimised frame keeps Left and Bottom of the rectangle it returns to.
+    if (FWindow == nullptr || !FWindow->isVisible() || FPlacing || WindowState() != wsNormal)
         return;
-    // The desktop may add its frame only now, after the window was shown.
-    UpdateFrameSize();
+    if (AdoptFrame())
+        return;
     const QRect frame = FWindow->frameGeometry();
-    FLeft = frame.x();
-    FBottom = ScreenGeometry().height() - frame.y() - frame.height();
+    const int left = frame.x();
+    const int bottom = ScreenGeometry().height() - frame.y() - FHeight;
+    if (left != FLeft || bottom != FBottom)
+        FCentred = false;
+    FLeft = left;
+    FBottom = bottom;
 }
 
 void TForm::SetBorderStyle(TFormBorderStyle Value) {
@@ -365,8 +371,15 @@ void TForm::SetWindowState(TWindowState Value) {
 }
 
 void TForm::WindowStateChanged() {
+    const TWindowState old = FWindowState;
     FWindowState = WindowState();
-    if (FWindowState != wsNormal || !FHasRestore)
+    if (FWindowState != wsNormal) {
+        // Maximised or minimised by the desktop: the frame returns to where it was.
+        if (old == wsNormal && !FHasRestore)
+            SetRestoreBounds(FLeft, FBottom, FWidth, FHeight);
+        return;
+    }
+    if (!FHasRestore)
         return;
     FHasRestore = false;
     SetBounds(FRestore[0], FRestore[1], FRestore[2], FRestore[3]);
@@ -465,14 +478,14 @@ void TForm::ShowWindow() {
     TControl::SetVisible(true);
     // OnShow runs before the window is mapped, with the menu bar already in the frame, so
     // the window first appears where OnShow puts it.
-    AdoptFrame(made);
+    AdoptFrame();
     FShowing = true;
     try {
         DoShow();
     } catch (...) {
         if (*alive) {
             FShowing = false;
-            MapWindow(made);
+            MapWindow();
         }
         throw;
     }
@@ -480,10 +493,10 @@ void TForm::ShowWindow() {
         return;
     FShowing = false;
     if (Visible())
-        MapWindow(made);
+        MapWindow();
 }
 
-void TForm::MapWindow(bool Made) {
+void TForm::MapWindow() {
     if (FWindow == nullptr)
         return;
     // Made here, the native window starts where the form is; made by show() on the X
@@ -502,29 +515,33 @@ void TForm::MapWindow(bool Made) {
         break;
     }
     FWindow->activateWindow();
-    AdoptFrame(Made);
     FPlacing = false;
     WindowMoved();
 }
 
-void TForm::AdoptFrame(bool Made) {
-    const int oldWidth = FWidth;
-    const int oldHeight = FHeight;
-    UpdateFrameSize();
-    if (FWidth == oldWidth && FHeight == oldHeight)
-        return;
-    if (WindowState() != wsNormal)
-        return;
+bool TForm::AdoptFrame() {
+    if (FWindow == nullptr || WindowState() != wsNormal)
+        return false;
+    const QRect frame = FWindow->frameGeometry();
+    const int decorWidth = frame.width() - FWindow->width();
+    const int decorHeight = frame.height() - FWindow->height();
+    const int menuHeight = FWindow->MenuBarHeight(FClientWidth);
+    if (FWidth - FClientWidth == decorWidth && FHeight - FClientHeight == decorHeight + menuHeight)
+        return false;
+    FDecorWidth = decorWidth;
+    FDecorHeight = decorHeight;
     if (FFrameSized) {
-        FClientWidth = std::max(FClientWidth - (FWidth - oldWidth), 0);
-        FClientHeight = std::max(FClientHeight - (FHeight - oldHeight), 0);
-        UpdateFrameSize();
+        FClientWidth = std::max(FWidth - FDecorWidth, 0);
+        FClientHeight = std::max(FHeight - FDecorHeight - FWindow->MenuBarHeight(FClientWidth), 0);
     }
-    ApplyGeometry();
-    if (Made && FCentred)
+    UpdateFrameSize();
+    if (FCentred)
         PlaceOnScreen();
+    else
+        ApplyGeometry();
     if (FFrameSized)
         SizeChanged();
+    return true;
 }
 
 void TForm::SetFocus() {

@@ -124,17 +124,17 @@ private:
     friend class TFormWindow;
 
     void ShowWindow();
-    // Puts the window on the screen in its window state and reads back its frame; Made: the
-    // window was just created.
-    void MapWindow(bool Made);
+    // Puts the window on the screen in its window state and reads back its frame.
+    void MapWindow();
     void HideWindow();
     void PlaceOnScreen();
     void ApplyWindowFlags();
     void ApplyMinimumSize();
     void UpdateFrameSize();
-    // The shown window's frame is known now: keep the frame size if that was set last,
-    // else the client size.
-    void AdoptFrame(bool Made);
+    // Takes in a frame that the desktop added or changed (title bar, borders, the menu bar):
+    // the frame keeps its size if that was set last, else the client keeps its size; a
+    // centred form is centred again. True when the frame changed.
+    bool AdoptFrame();
     void WindowMoved();
     void WindowStateChanged();
     void KeyCommand(bool Enter);
@@ -143,6 +143,9 @@ private:
     int FClientWidth = 0;
     int FClientHeight = 0;
     bool FFrameSized = false;
+    // The desktop's frame around the window, as last taken in.
+    int FDecorWidth = 0;
+    int FDecorHeight = 0;
     bool FPlacing = false;
     // Placed by screen centring and not moved since, so a late frame re-centres it.
     bool FCentred = false;

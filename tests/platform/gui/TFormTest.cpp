@@ -264,6 +264,25 @@ TEST_F(FormTest, RestoreRectangleOfAMaximisedForm) {
               (std::vector<int>{50, 60, 250, 150}));
 }
 
+TEST_F(FormTest, MaximisedByTheDesktopTheFormKeepsTheRectangleItReturnsTo) {
+    auto* form = CreateComponent<TForm>(App.get());
+    form->SetBounds(30, 40, 300, 200);
+    form->Show();
+    App->ProcessMessages();
+    form->Widget()->showMaximized();
+    ASSERT_TRUE(QTest::qWaitFor([&]() { return form->WindowState() == wsMaximized; }, 2000));
+    App->ProcessMessages();
+    int x = 0, y = 0, w = 0, h = 0;
+    form->GetRestoreBounds(x, y, w, h);
+    EXPECT_EQ((std::vector<int>{x, y, w, h}), (std::vector<int>{30, 40, 300, 200}));
+
+    form->Widget()->showNormal();
+    ASSERT_TRUE(QTest::qWaitFor([&]() { return form->WindowState() == wsNormal; }, 2000));
+    App->ProcessMessages();
+    EXPECT_EQ((std::vector<int>{form->Left(), form->Bottom(), form->Width(), form->Height()}),
+              (std::vector<int>{30, 40, 300, 200}));
+}
+
 TEST_F(FormTest, ModelessFormStaysAboveItsOwnerFrame) {
     auto* owner = CreateComponent<TForm>(App.get());
     owner->Show();
