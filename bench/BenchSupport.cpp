@@ -1,11 +1,16 @@
 // Timing helpers shared by the benchmarks, and the floor every figure is set against.
 #include "BenchSupport.h"
 
+#include <QMessageLogContext>
+#include <QString>
+#include <QtGlobal>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
@@ -54,4 +59,22 @@ std::size_t Floor(const std::string& path) {
     }
     std::free(data);
     return starts.size();
+}
+
+namespace {
+
+void DropPlatformNotices(QtMsgType, const QMessageLogContext& Context, const QString& Message) {
+    const bool plugin =
+        (Context.category != nullptr && std::strncmp(Context.category, "qt.qpa", 6) == 0) ||
+        Message.startsWith(QStringLiteral("This plugin does not support"));
+    if (!plugin)
+        std::fprintf(stderr, "%s\n", qPrintable(Message));
+}
+
+} // namespace
+
+void QuietPlatform(const std::string& RuntimeDir) {
+    mkdir(RuntimeDir.c_str(), 0700);
+    setenv("XDG_RUNTIME_DIR", RuntimeDir.c_str(), 1);
+    qInstallMessageHandler(DropPlatformNotices);
 }

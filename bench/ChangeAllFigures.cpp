@@ -28,9 +28,11 @@
 namespace {
 
 // One editor session: the big text in the main form, Change All from the top through the
-// replace dialog, then one undo; the time of each until the queued messages are handled.
+// replace dialog, a save of the changed text to SavePath, then one undo; the time of each
+// until the queued messages are handled.
 void MeasureSession(TApplication& Application, double Floor, const std::vector<char>& BigText,
-                    const std::string& Find, const std::string& Replacement, bool Wrap) {
+                    const std::string& Find, const std::string& Replacement, bool Wrap,
+                    const std::string& SavePath) {
     SetParams({"qx"});
     Application.CreateForm(MainForm);
     Application.CreateForm(ReplaceForm);
@@ -61,6 +63,15 @@ void MeasureSession(TApplication& Application, double Floor, const std::vector<c
                 MainForm->StatusBar->Panels().Items(0)->Text().c_str());
 
     t = TClock::now();
+    const bool saved = MainForm->SaveFileTo(SavePath);
+    Application.ProcessMessages();
+    const double save = Seconds(t);
+    std::printf("save_after_change_all%s: %.2f x floor (the changed text written to a new file%s; "
+                "budget 3 x floor)\n",
+                suffix, save / Floor, saved ? "" : ", FAILED");
+    std::filesystem::remove(SavePath);
+
+    t = TClock::now();
     MainForm->EditUndoMIOnClick(nullptr);
     Application.ProcessMessages();
     const double undo = Seconds(t);
@@ -89,7 +100,8 @@ void PrintChangeAllFigures(double Floor, const std::vector<char>& BigText, const
         InitProgramUnits();
         TApplication application;
         for (bool wrap : {true, false})
-            MeasureSession(application, Floor, BigText, Find, Replacement, wrap);
+            MeasureSession(application, Floor, BigText, Find, Replacement, wrap,
+                           (dir / "saved.txt").string());
         application.ProcessMessages();
     }
     FinalizeProgramUnits();

@@ -1,6 +1,7 @@
 // The edit engine's benchmark: each figure against the floor of reading and indexing a file.
 #include "BenchSupport.h"
 #include "ChangeAllFigures.h"
+#include "ColorWheelFigures.h"
 #include "EditorCommands.h"
 #include "ViewFigures.h"
 #include "platform/mle/TMleEngine.h"
@@ -147,10 +148,15 @@ std::size_t FetchVisible(const TMleEngine& e) {
 
 } // namespace
 
-int main() {
+int main(int argc, char** argv) {
+    if (argc > 1 && std::strcmp(argv[1], "colorwheel") == 0) {
+        PrintColorWheelFigures();
+        return 0;
+    }
     std::filesystem::path dir =
         std::filesystem::temp_directory_path() / ("qx_bench_" + std::to_string(getpid()));
     std::filesystem::create_directories(dir);
+    QuietPlatform((dir / "runtime").string());
     std::string big = (dir / "big.txt").string();
     std::string longLine = (dir / "long.txt").string();
     std::string small = (dir / "small.txt").string();
@@ -278,6 +284,7 @@ int main() {
 
     PrintViewFigures(floor, text, longLine);
     PrintChangeAllFigures(floor, text, Needle, Thread);
+    PrintColorWheelFigures();
 
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);

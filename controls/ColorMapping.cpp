@@ -8,10 +8,24 @@ namespace {
 constexpr std::int32_t HueTurn = 1536;
 constexpr std::int32_t SectorSize = 256;
 
-// Rounds half away from zero, in extended precision.
+// x truncated towards zero. Adding 2^63 leaves no fraction bits in the extended mantissa, so
+// the sum rounds x to an integer without the rounding-mode switches of truncl, which made
+// up most of a wheel's paint.
+long double Trunc(long double x) {
+    constexpr long double Big = 9223372036854775808.0L;
+    long double r = x >= 0 ? (x + Big) - Big : (x - Big) + Big;
+    if (x >= 0 && r > x)
+        r -= 1;
+    if (x < 0 && r < x)
+        r += 1;
+    return r;
+}
+
+// Rounds half away from zero, in extended precision. The integer goes through double, which
+// holds it exactly and converts without a rounding-mode switch.
 std::int32_t Round(long double x) {
-    const long double fraction = x - std::trunc(x);
-    return static_cast<std::int32_t>(std::trunc(x + fraction));
+    const long double fraction = x - Trunc(x);
+    return static_cast<std::int32_t>(static_cast<double>(Trunc(x + fraction)));
 }
 
 bool InUnitRange(double x) {

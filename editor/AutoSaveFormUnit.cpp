@@ -8,7 +8,6 @@
 #include "platform/gui/TEdit.h"
 #include "platform/gui/TLabel.h"
 #include "platform/gui/TRadioButton.h"
-#include "support/ControlsUtility.h"
 #include "support/QVKDialogs.h"
 #include "support/QVKLanguageUnit.h"
 
@@ -25,7 +24,7 @@ const char* const DefaultNumberChangesError = "Number of changes must be 10 to 1
 const TClass& TAutosaveForm::ClassInfo() {
     using T = TAutosaveForm;
     static const TClass info =
-        TClassBuilder<T>("TAutosaveForm", &TForm::ClassInfo())
+        TClassBuilder<T>("TAutosaveForm", &TDialogForm::ClassInfo())
             .Field("OKButton", &T::OKButton)
             .Field("CancelButton", &T::CancelButton)
             .Field("HelpButton", &T::HelpButton)
@@ -37,8 +36,8 @@ const TClass& TAutosaveForm::ClassInfo() {
             .Field("MinutesLabel", &T::MinutesLabel)
             .Field("ChangesLabel", &T::ChangesLabel)
             .Field("ChangesAutosaveRadioButton", &T::ChangesAutosaveRadioButton)
-            .Handler("AutosaveFormOnCreate", &T::AutosaveFormOnCreate)
-            .Handler("AutosaveFormOnSetupShow", &T::AutosaveFormOnSetupShow)
+            .Handler("AutosaveFormOnCreate", &T::DialogOnCreate)
+            .Handler("AutosaveFormOnSetupShow", &T::DialogOnSetupShow)
             .Handler("AutosaveFormOnShow", &T::AutosaveFormOnShow)
             .Handler("NoAutoSaveRadioButtonOnClick", &T::NoAutoSaveRadioButtonOnClick)
             .Handler("TimedAutosaveRadioButtonOnClick", &T::TimedAutosaveRadioButtonOnClick)
@@ -49,30 +48,20 @@ const TClass& TAutosaveForm::ClassInfo() {
 }
 
 TAutosaveForm::TAutosaveForm(TComponent* AOwner)
-    : TForm(AOwner), ErrorTitle(DefaultErrorTitle), MinutesError(DefaultMinutesError),
+    : TDialogForm(AOwner), ErrorTitle(DefaultErrorTitle), MinutesError(DefaultMinutesError),
       NumberChangesError(DefaultNumberChangesError) {}
 
 TAutosaveForm::~TAutosaveForm() {
-    DeregisterForLanguages(this);
     if (AutosaveForm == this)
         AutosaveForm = nullptr;
 }
 
-void TAutosaveForm::AutosaveFormOnCreate(TObject* /*Sender*/) {
-    RegisterForLanguages(this, &TAutosaveForm::OnLanguageEvent);
-}
-
 void TAutosaveForm::OnLanguageEvent(TLanguageFile* Language, bool Apply) {
-    if (Language != nullptr)
-        Language->LoadComponentLanguage(this, Apply);
+    TDialogForm::OnLanguageEvent(Language, Apply);
     LoadString(Language, Apply, ErrorTitle, "ErrorTitle", DefaultErrorTitle);
     LoadString(Language, Apply, MinutesError, "MinutesError", DefaultMinutesError);
     LoadString(Language, Apply, NumberChangesError, "NumberChangesError",
                DefaultNumberChangesError);
-}
-
-void TAutosaveForm::AutosaveFormOnSetupShow(TObject* /*Sender*/) {
-    ScaleForm(this, 11, 16);
 }
 
 void TAutosaveForm::AutosaveFormOnShow(TObject* /*Sender*/) {

@@ -1,7 +1,7 @@
 // The automatic-save settings dialog and the automatic-save modes.
 #pragma once
 
-#include "platform/gui/TForm.h"
+#include "support/DialogForm.h"
 
 #include <cstdint>
 #include <string>
@@ -23,15 +23,13 @@ constexpr std::int32_t MaxAutoSaveChanges = 1000;
 
 // Edits a mode, minutes and changes that the main form fills in before each showing and
 // reads back after OK; OK closes it only with a number in range for the chosen mode.
-class TAutosaveForm : public TForm {
+class TAutosaveForm : public TDialogForm {
 public:
     QX_CLASS_INFO
     explicit TAutosaveForm(TComponent* AOwner);
     ~TAutosaveForm() override;
 
-    void AutosaveFormOnCreate(TObject* Sender);
-    void OnLanguageEvent(TLanguageFile* Language, bool Apply);
-    void AutosaveFormOnSetupShow(TObject* Sender);
+    void OnLanguageEvent(TLanguageFile* Language, bool Apply) override;
     void AutosaveFormOnShow(TObject* Sender);
     // Ticks the radio button of FAutoSaveType alone.
     void UpdateType();

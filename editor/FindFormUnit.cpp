@@ -6,14 +6,12 @@
 #include "platform/gui/TCheckBox.h"
 #include "platform/gui/TEdit.h"
 #include "platform/gui/TLabel.h"
-#include "support/ControlsUtility.h"
-#include "support/QVKLanguageUnit.h"
 
 TFindForm* FindForm = nullptr;
 
 const TClass& TFindForm::ClassInfo() {
     static const TClass info =
-        TClassBuilder<TFindForm>("TFindForm", &TForm::ClassInfo())
+        TClassBuilder<TFindForm>("TFindForm", &TDialogForm::ClassInfo())
             .Field("OKButton", &TFindForm::OKButton)
             .Field("CancelButton", &TFindForm::CancelButton)
             .Field("TextToFindLabel", &TFindForm::TextToFindLabel)
@@ -21,8 +19,8 @@ const TClass& TFindForm::ClassInfo() {
             .Field("HelpButton", &TFindForm::HelpButton)
             .Field("TextToFindEdit", &TFindForm::TextToFindEdit)
             .Field("CaseSensitiveCheckBox", &TFindForm::CaseSensitiveCheckBox)
-            .Handler("FindFormOnCreate", &TFindForm::FindFormOnCreate)
-            .Handler("FindFormOnSetupShow", &TFindForm::FindFormOnSetupShow)
+            .Handler("FindFormOnCreate", &TFindForm::DialogOnCreate)
+            .Handler("FindFormOnSetupShow", &TFindForm::DialogOnSetupShow)
             .Handler("FindFormOnShow", &TFindForm::FindFormOnShow)
             .Handler("OKButtonOnClick", &TFindForm::OKButtonOnClick)
             .Handler("CancelButtonOnClick", &TFindForm::CancelButtonOnClick)
@@ -30,23 +28,9 @@ const TClass& TFindForm::ClassInfo() {
     return info;
 }
 
-// A dialog freed before the program ends takes no further language change.
 TFindForm::~TFindForm() {
-    DeregisterForLanguages(this);
     if (FindForm == this)
         FindForm = nullptr;
-}
-
-void TFindForm::FindFormOnCreate(TObject* /*Sender*/) {
-    RegisterForLanguages(this, &TFindForm::OnLanguageEvent);
-}
-
-void TFindForm::OnLanguageEvent(TLanguageFile* Language, bool Apply) {
-    Language->LoadComponentLanguage(this, Apply);
-}
-
-void TFindForm::FindFormOnSetupShow(TObject* /*Sender*/) {
-    ScaleForm(this, 11, 16);
 }
 
 void TFindForm::FindFormOnShow(TObject* /*Sender*/) {

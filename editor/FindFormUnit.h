@@ -2,25 +2,21 @@
 #pragma once
 
 #include "platform/gui/Events.h"
-#include "platform/gui/TForm.h"
+#include "support/DialogForm.h"
 
 class TButton;
 class TCheckBox;
 class TEdit;
 class TLabel;
-class TLanguageFile;
 
 // The find dialog: it keeps no search state, its Find button hands the command to
 // OnFindClicked, which the main form sets before every opening.
-class TFindForm : public TForm {
+class TFindForm : public TDialogForm {
 public:
     QX_CLASS_INFO
-    explicit TFindForm(TComponent* AOwner) : TForm(AOwner) {}
+    explicit TFindForm(TComponent* AOwner) : TDialogForm(AOwner) {}
     ~TFindForm() override;
 
-    void FindFormOnCreate(TObject* Sender);
-    void OnLanguageEvent(TLanguageFile* Language, bool Apply);
-    void FindFormOnSetupShow(TObject* Sender);
     void FindFormOnShow(TObject* Sender);
     void OKButtonOnClick(TObject* Sender);
     void CancelButtonOnClick(TObject* Sender);

@@ -5,43 +5,26 @@
 #include "platform/gui/TButton.h"
 #include "platform/gui/TCheckBox.h"
 #include "platform/gui/TLabel.h"
-#include "support/ControlsUtility.h"
-#include "support/QVKLanguageUnit.h"
 
 TLargeFileWarningForm* LargeFileWarningForm = nullptr;
 
 const TClass& TLargeFileWarningForm::ClassInfo() {
     static const TClass info =
-        TClassBuilder<TLargeFileWarningForm>("TLargeFileWarningForm", &TForm::ClassInfo())
+        TClassBuilder<TLargeFileWarningForm>("TLargeFileWarningForm", &TDialogForm::ClassInfo())
             .Field("OKButton", &TLargeFileWarningForm::OKButton)
             .Field("CancelButton", &TLargeFileWarningForm::CancelButton)
             .Field("WarningLabel", &TLargeFileWarningForm::WarningLabel)
             .Field("NotAgainCheckBox", &TLargeFileWarningForm::NotAgainCheckBox)
             .Field("HelpButton", &TLargeFileWarningForm::HelpButton)
-            .Handler("LargeFileWarningFormOnCreate",
-                     &TLargeFileWarningForm::LargeFileWarningFormOnCreate)
-            .Handler("LargeFileWarningFormOnSetupShow",
-                     &TLargeFileWarningForm::LargeFileWarningFormOnSetupShow)
+            .Handler("LargeFileWarningFormOnCreate", &TLargeFileWarningForm::DialogOnCreate)
+            .Handler("LargeFileWarningFormOnSetupShow", &TLargeFileWarningForm::DialogOnSetupShow)
             .Build();
     return info;
 }
 
 TLargeFileWarningForm::~TLargeFileWarningForm() {
-    DeregisterForLanguages(this);
     if (LargeFileWarningForm == this)
         LargeFileWarningForm = nullptr;
-}
-
-void TLargeFileWarningForm::LargeFileWarningFormOnCreate(TObject* /*Sender*/) {
-    RegisterForLanguages(this, &TLargeFileWarningForm::OnLanguageEvent);
-}
-
-void TLargeFileWarningForm::LargeFileWarningFormOnSetupShow(TObject* /*Sender*/) {
-    ScaleForm(this, 11, 16);
-}
-
-void TLargeFileWarningForm::OnLanguageEvent(TLanguageFile* Language, bool Apply) {
-    Language->LoadComponentLanguage(this, Apply);
 }
 
 void InitLargeFileWarningFormUnit() {

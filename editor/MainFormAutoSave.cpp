@@ -4,7 +4,7 @@
 
 #include "editor/AutoSaveFormUnit.h"
 #include "platform/core/DateTime.h"
-#include "platform/gui/ModalHook.h"
+#include "platform/gui/RunState.h"
 #include "platform/gui/TCheckBox.h"
 #include "platform/gui/TTimer.h"
 

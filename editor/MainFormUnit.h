@@ -1,7 +1,9 @@
-// The main window of the editor: its stored form, documents in and out, settings and texts.
+// The main window of the editor: its stored form, documents in and out, settings and texts;
+// its subjects are defined in MainFormUnit.cpp and the MainForm*.cpp files.
 #pragma once
 
 #include "editor/AutoSaveFormUnit.h"
+#include "editor/TextDocument.h"
 #include "platform/gui/Events.h"
 #include "platform/gui/Messages.h"
 #include "platform/gui/TColor.h"
@@ -29,20 +31,11 @@ class TSystemSaveDialog;
 class TTimer;
 enum TReplaceCommand : std::int32_t;
 
-// The line-end form of a document.
-enum TTextFormat : std::int32_t {
-    tfDOS = 0,  // lines end in CR LF
-    tfUnix = 1, // lines end in LF alone
-};
-
 // The stored names of TAutoSaveType, indexed by it.
 extern const char* const AutoSaveTypeStrings[3];
 
 // The build-level signature kept in the program's data.
 extern const char EmbeddedVersion[];
-
-// The edit control's import and export format for a document's line-end form.
-int MLMFormat(TTextFormat TextFormat);
 
 // FilePart in the folder of the file USER_INI names, or in the program's folder when
 // USER_INI is empty or unset.
@@ -59,10 +52,6 @@ struct TCommandLine {
 // the first other argument is the file, a second one asks for the usage box.
 TCommandLine ParseCommandLine(const std::vector<std::string>& Args);
 
-// Bytes from Start that the next import takes: at most 65,280, extended so that neither a
-// CR LF pair nor a UTF-8 sequence is split, and never past End.
-std::size_t ImportChunkLength(const char* Start, const char* End);
-
 // The posted messages of the main form.
 inline constexpr std::uint32_t WM_UPDATEPOSITION = WM_USER + 100;
 inline constexpr std::uint32_t WM_FOCUSMEMO = WM_USER + 101;
@@ -72,11 +61,6 @@ inline constexpr std::uint32_t WM_OPENED = WM_USER + 104;
 
 // Files larger than this ask first while the large-file warning is on.
 inline constexpr std::uint64_t LargeFileSize = 1000000;
-
-// Reads Size bytes of the open File into Text, which keeps the bytes actually read (a file
-// shorter than reported gives what it has). A size that cannot be allocated gives
-// ERROR_NOT_ENOUGH_MEMORY; File stays open either way.
-APIRET ReadFileText(HFILE File, std::uint64_t Size, std::string& Text);
 
 // The main window: menus, status bar, the edit control of the current document, opening,
 // saving, settings and texts. Its fields are the editor's one shared record.

@@ -6,14 +6,12 @@
 #include "platform/gui/TCheckBox.h"
 #include "platform/gui/TEdit.h"
 #include "platform/gui/TLabel.h"
-#include "support/ControlsUtility.h"
-#include "support/QVKLanguageUnit.h"
 
 TReplaceForm* ReplaceForm = nullptr;
 
 const TClass& TReplaceForm::ClassInfo() {
     static const TClass info =
-        TClassBuilder<TReplaceForm>("TReplaceForm", &TForm::ClassInfo())
+        TClassBuilder<TReplaceForm>("TReplaceForm", &TDialogForm::ClassInfo())
             .Field("TextToFindLabel", &TReplaceForm::TextToFindLabel)
             .Field("FindButton", &TReplaceForm::FindButton)
             .Field("ChangeButton", &TReplaceForm::ChangeButton)
@@ -25,8 +23,8 @@ const TClass& TReplaceForm::ClassInfo() {
             .Field("ReplaceTextEdit", &TReplaceForm::ReplaceTextEdit)
             .Field("TextToFindEdit", &TReplaceForm::TextToFindEdit)
             .Field("CaseSensitiveCheckBox", &TReplaceForm::CaseSensitiveCheckBox)
-            .Handler("ReplaceFormOnCreate", &TReplaceForm::ReplaceFormOnCreate)
-            .Handler("ReplaceFormOnSetupShow", &TReplaceForm::ReplaceFormOnSetupShow)
+            .Handler("ReplaceFormOnCreate", &TReplaceForm::DialogOnCreate)
+            .Handler("ReplaceFormOnSetupShow", &TReplaceForm::DialogOnSetupShow)
             .Handler("ReplaceFormOnShow", &TReplaceForm::ReplaceFormOnShow)
             .Handler("FindButtonOnClick", &TReplaceForm::FindButtonOnClick)
             .Handler("ChangeButtonOnClick", &TReplaceForm::ChangeButtonOnClick)
@@ -36,23 +34,9 @@ const TClass& TReplaceForm::ClassInfo() {
     return info;
 }
 
-// A dialog freed before the program ends takes no further language change.
 TReplaceForm::~TReplaceForm() {
-    DeregisterForLanguages(this);
     if (ReplaceForm == this)
         ReplaceForm = nullptr;
-}
-
-void TReplaceForm::ReplaceFormOnCreate(TObject* /*Sender*/) {
-    RegisterForLanguages(this, &TReplaceForm::OnLanguageEvent);
-}
-
-void TReplaceForm::OnLanguageEvent(TLanguageFile* Language, bool Apply) {
-    Language->LoadComponentLanguage(this, Apply);
-}
-
-void TReplaceForm::ReplaceFormOnSetupShow(TObject* /*Sender*/) {
-    ScaleForm(this, 11, 16);
 }
 
 void TReplaceForm::ReplaceFormOnShow(TObject* /*Sender*/) {

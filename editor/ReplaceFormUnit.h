@@ -1,7 +1,7 @@
 // The modeless replace dialog and the commands it hands to the main form.
 #pragma once
 
-#include "platform/gui/TForm.h"
+#include "support/DialogForm.h"
 
 #include <cstdint>
 #include <functional>
@@ -10,7 +10,6 @@ class TButton;
 class TCheckBox;
 class TEdit;
 class TLabel;
-class TLanguageFile;
 
 // What one press of a replace dialog's button asks for.
 enum TReplaceCommand : std::int32_t {
@@ -24,15 +23,12 @@ using TReplaceCommandEvent = std::function<void(TObject* Sender, TReplaceCommand
 
 // The replace dialog: it keeps no search state, its buttons hand their command to
 // OnReplaceCommand, which the main form sets before every opening.
-class TReplaceForm : public TForm {
+class TReplaceForm : public TDialogForm {
 public:
     QX_CLASS_INFO
-    explicit TReplaceForm(TComponent* AOwner) : TForm(AOwner) {}
+    explicit TReplaceForm(TComponent* AOwner) : TDialogForm(AOwner) {}
     ~TReplaceForm() override;
 
-    void ReplaceFormOnCreate(TObject* Sender);
-    void OnLanguageEvent(TLanguageFile* Language, bool Apply);
-    void ReplaceFormOnSetupShow(TObject* Sender);
     void ReplaceFormOnShow(TObject* Sender);
     void FindButtonOnClick(TObject* Sender);
     void ChangeButtonOnClick(TObject* Sender);

@@ -1,27 +1,23 @@
 // The unsaved-changes dialog: Save, Discard or Cancel.
 #pragma once
 
-#include "platform/gui/TForm.h"
+#include "support/DialogForm.h"
 
 class TButton;
 class TLabel;
-class TLanguageFile;
 
 // The modal result of the Save button; Discard gives cmDiscard, Cancel cmCancel.
 inline constexpr TCommand cmSave = 0x8005;
 inline constexpr TCommand cmDiscard = 0x803D;
 
 // Asks what to do with unsaved changes; the main form acts on its modal result.
-class TSaveQueryForm : public TForm {
+class TSaveQueryForm : public TDialogForm {
 public:
     QX_CLASS_INFO
-    explicit TSaveQueryForm(TComponent* AOwner) : TForm(AOwner) {}
+    explicit TSaveQueryForm(TComponent* AOwner) : TDialogForm(AOwner) {}
     ~TSaveQueryForm() override;
 
-    void SaveQueryFormOnCreate(TObject* Sender);
-    void SaveQueryFormOnSetupShow(TObject* Sender);
     void SaveQueryFormOnShow(TObject* Sender);
-    void OnLanguageEvent(TLanguageFile* Language, bool Apply);
 
     TLabel* MessageLabel = nullptr;
     TButton* SaveButton = nullptr;

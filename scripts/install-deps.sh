@@ -9,15 +9,34 @@ packages=(
   xvfb xauth xdotool imagemagick
 )
 
+# The commands the end-to-end tests run, each with its package: a command gone from a package
+# that counts as installed is installed again, so those tests never drop out unseen.
+commands=(xvfb-run:xvfb Xvfb:xvfb xauth:xauth xdotool:xdotool)
+
 missing=()
 for p in "${packages[@]}"; do
   status=$(dpkg-query -W -f='${Status}' "$p" 2>/dev/null || true)
   [[ "$status" == "install ok installed" ]] || missing+=("$p")
 done
-[[ ${#missing[@]} -eq 0 ]] && exit 0
+reinstall=()
+for c in "${commands[@]}"; do
+  command -v "${c%%:*}" >/dev/null || reinstall+=("${c#*:}")
+done
 
-echo "Installing: ${missing[*]}"
-as_root=()
-[[ $(id -u) -eq 0 ]] || as_root=(sudo)
-"${as_root[@]}" apt-get update -qq
-DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" </dev/null
+if [[ ${#missing[@]} -gt 0 || ${#reinstall[@]} -gt 0 ]]; then
+  echo "Installing: ${missing[*]} ${reinstall[*]}"
+  as_root=()
+  [[ $(id -u) -eq 0 ]] || as_root=(sudo)
+  "${as_root[@]}" apt-get update -qq
+  [[ ${#missing[@]} -eq 0 ]] ||
+    DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" </dev/null
+  [[ ${#reinstall[@]} -eq 0 ]] ||
+    DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install -y -qq --reinstall --no-install-recommends "${reinstall[@]}" </dev/null
+fi
+
+for c in "${commands[@]}"; do
+  if ! command -v "${c%%:*}" >/dev/null; then
+    echo "${c%%:*} is missing although package ${c#*:} is installed: the end-to-end tests cannot run" >&2
+    exit 1
+  fi
+done

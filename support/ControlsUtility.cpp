@@ -355,6 +355,14 @@ int GetLinkCursor() {
     return g_LinkCursor;
 }
 
+THourglass::THourglass() {
+    Screen->SetCursor(crHourGlass);
+}
+
+THourglass::~THourglass() {
+    Screen->SetCursor(crDefault);
+}
+
 void InitControlsUtility() {
     g_ScaledForms = std::make_unique<TScaledFormsList>();
     TBitmap pointer;

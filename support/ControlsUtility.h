@@ -46,6 +46,15 @@ TFont* GetNiceDefaultFont();
 // The screen's cursor number of the hand pointer over links.
 int GetLinkCursor();
 
+// Shows the hourglass while it lives and puts the default pointer back on every way out.
+class THourglass {
+public:
+    THourglass();
+    ~THourglass();
+    THourglass(const THourglass&) = delete;
+    THourglass& operator=(const THourglass&) = delete;
+};
+
 // Unit start: the scaled-forms list and the link pointer added to the screen's cursors.
 void InitControlsUtility();
 // Unit end: frees the scaled-forms list.

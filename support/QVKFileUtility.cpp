@@ -2,6 +2,7 @@
 #include "support/QVKFileUtility.h"
 
 #include "platform/core/FileNames.h"
+#include "platform/os/DosFile.h"
 #include "platform/os/DosSearchPath.h"
 #include "platform/os/DosSystem.h"
 #include "platform/os/FileExists.h"
@@ -24,6 +25,11 @@ std::string AddSlash(const std::string& Dir) {
 }
 
 bool FileIsReadOnly(const std::string& filename) {
+    FILESTATUS3 info;
+    if (DosQueryPathInfo(filename, FIL_STANDARD, &info) != NO_ERROR)
+        return false;
+    if ((info.attrFile & FILE_READONLY) != 0)
+        return true;
     std::error_code ec;
     const auto status = std::filesystem::status(filename, ec);
     if (ec || !std::filesystem::exists(status))

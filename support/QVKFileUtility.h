@@ -6,8 +6,9 @@
 // Dir with a "/" appended unless it ends in one; an empty Dir gives "/".
 std::string AddSlash(const std::string& Dir);
 
-// Whether the file's owner lacks write permission; a file whose permissions cannot be read
-// counts as not read-only.
+// Whether the file has the read-only attribute (it lies on a read-only mount or has no write
+// bit) or its owner lacks write permission; a file whose attributes cannot be read counts
+// as not read-only.
 bool FileIsReadOnly(const std::string& filename);
 
 // Looks for Filename in the current directory, then in the ':'-separated directories of

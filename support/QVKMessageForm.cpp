@@ -2,6 +2,7 @@
 #include "support/QVKMessageForm.h"
 
 #include "platform/core/ClassRegistry.h"
+#include "platform/gui/InsertControls.h"
 #include "platform/gui/TButton.h"
 #include "platform/gui/TImage.h"
 #include "platform/gui/TListBox.h"
@@ -25,12 +26,7 @@ constexpr int ButtonWidth = 80;
 constexpr int ButtonHeight = 30;
 
 TButton* InsertButton(TForm* Form, const std::string& Caption) {
-    auto* button = CreateComponent<TButton>(Form);
-    button->SetParent(Form);
-    button->SetBounds(0, ButtonBottom, ButtonWidth, ButtonHeight);
-    button->SetHint("");
-    button->SetCaption(Caption);
-    return button;
+    return ::InsertButton(Form, 0, ButtonBottom, ButtonWidth, ButtonHeight, Caption, "");
 }
 
 TSystemIconID IconOf(TMessageIconType IconType, TSystemIconID Current) {

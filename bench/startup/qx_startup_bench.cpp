@@ -1,6 +1,8 @@
-// The program's start-up benchmark: qx started with a 100 MB CR LF file on the X display it
-// runs under, timed until its first screen of text is painted, against the floor of reading
-// and indexing the same file; its memory, and the time to close it without changes.
+// The program's start-up benchmark: qx started with a 100 MB and a 1 GB CR LF file, word wrap
+// on and off, on the X display it runs under, timed until its first screen of text is painted,
+// against the floor of reading and indexing the same file; its peak and steady memory, and the
+// time to close it without changes. The files are made at run time in one temporary folder,
+// which goes on every way out.
 #include "bench/BenchSupport.h"
 
 #include <QGuiApplication>
@@ -8,7 +10,10 @@
 #include <QPixmap>
 #include <QScreen>
 
+#include <cerrno>
 #include <chrono>
+#include <cmath>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -16,7 +21,6 @@
 #include <filesystem>
 #include <fstream>
 #include <random>
-#include <signal.h>
 #include <spawn.h>
 #include <string>
 #include <sys/wait.h>
@@ -28,41 +32,98 @@ extern char** environ;
 
 namespace {
 
-constexpr std::size_t FileSize = 100'000'000;
 constexpr double MB = 1024.0 * 1024.0;
+constexpr const char* FolderPrefix = "qx-startup-";
+// The whole run ends by this time, whatever qx does.
+constexpr unsigned WholeRunSeconds = 900;
+constexpr double StartSeconds = 120;
+constexpr double CloseSeconds = 30;
+constexpr double SteadySeconds = 15;
+
+volatile std::sig_atomic_t g_Stop = 0;
+volatile pid_t g_Child = -1;
+
+void OnStopSignal(int) {
+    g_Stop = 1;
+    if (g_Child > 0)
+        kill(g_Child, SIGKILL);
+}
 
 double Seconds(TClock::time_point From, TClock::time_point To) {
     return std::chrono::duration<double>(To - From).count();
 }
 
-// Lines of words ending in CR LF.
-void MakeFile(const std::string& Path) {
+void Pause(int Milliseconds) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(Milliseconds));
+}
+
+// The folder of one run; removed when the run ends, with the folders of runs that were killed.
+class TWorkFolder {
+public:
+    TWorkFolder() {
+        const std::filesystem::path temp = std::filesystem::temp_directory_path();
+        std::error_code error;
+        for (const auto& entry : std::filesystem::directory_iterator(temp, error)) {
+            const std::string name = entry.path().filename().string();
+            if (name.rfind(FolderPrefix, 0) != 0)
+                continue;
+            const long pid = std::strtol(name.c_str() + std::strlen(FolderPrefix), nullptr, 10);
+            if (pid > 0 && kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH)
+                std::filesystem::remove_all(entry.path(), error);
+        }
+        FPath = temp / (FolderPrefix + std::to_string(getpid()));
+        std::filesystem::create_directories(FPath);
+    }
+    ~TWorkFolder() {
+        std::error_code error;
+        std::filesystem::remove_all(FPath, error);
+    }
+    TWorkFolder(const TWorkFolder&) = delete;
+    TWorkFolder& operator=(const TWorkFolder&) = delete;
+    const std::filesystem::path& Path() const { return FPath; }
+
+private:
+    std::filesystem::path FPath;
+};
+
+// Lines of words ending in CR LF, written a block at a time.
+void MakeFile(const std::string& Path, std::size_t Size) {
     static const char* words[] = {"alpha", "beta",  "gamma", "Straße", "élan", "data",
                                   "lorem", "ipsum", "dolor", "sit",    "amet", "x"};
     std::mt19937 rng(11);
-    std::string out;
-    out.reserve(FileSize + 200);
-    while (out.size() < FileSize) {
-        const std::size_t count = 1 + rng() % 14;
-        for (std::size_t w = 0; w < count; ++w) {
-            out += words[rng() % (sizeof words / sizeof *words)];
-            out += ' ';
+    std::ofstream file(Path, std::ios::binary);
+    std::string block;
+    std::size_t written = 0;
+    while (written < Size && !g_Stop) {
+        block.clear();
+        while (block.size() < 4 * 1024 * 1024 && written + block.size() < Size) {
+            const std::size_t count = 1 + rng() % 14;
+            for (std::size_t w = 0; w < count; ++w) {
+                block += words[rng() % (sizeof words / sizeof *words)];
+                block += ' ';
+            }
+            block += "\r\n";
         }
-        out += "\r\n";
+        file.write(block.data(), static_cast<std::streamsize>(block.size()));
+        written += block.size();
     }
-    std::ofstream(Path, std::ios::binary)
-        .write(out.data(), static_cast<std::streamsize>(out.size()));
 }
 
-pid_t Spawn(const std::vector<std::string>& Args) {
+// Starts a program with its output in Log, so that only its figures reach ours.
+pid_t Spawn(const std::vector<std::string>& Args, const std::string& Log) {
     std::vector<char*> argv;
     for (const std::string& arg : Args)
         argv.push_back(const_cast<char*>(arg.c_str()));
     argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, Log.c_str(),
+                                     O_WRONLY | O_CREAT | O_APPEND, 0600);
+    posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
     pid_t pid = 0;
-    if (posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0)
-        return -1;
-    return pid;
+    const int rc = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    return rc == 0 ? pid : -1;
 }
 
 // The first line of a command's output.
@@ -79,7 +140,7 @@ std::string Output(const std::string& Command) {
     return line;
 }
 
-// A status figure of the process in kB (VmHWM, VmRSS).
+// A status figure of the process in MB (VmHWM, VmRSS).
 double StatusMB(pid_t Pid, const char* Key) {
     std::ifstream in("/proc/" + std::to_string(Pid) + "/status");
     std::string line;
@@ -100,7 +161,7 @@ struct TGeometry {
 };
 
 bool WindowGeometry(const std::string& Id, TGeometry& Geometry) {
-    FILE* pipe = popen(("xdotool getwindowgeometry --shell " + Id).c_str(), "r");
+    FILE* pipe = popen(("xdotool getwindowgeometry --shell " + Id + " 2>/dev/null").c_str(), "r");
     if (pipe == nullptr)
         return false;
     char buffer[128];
@@ -137,31 +198,178 @@ bool TextPainted(QScreen& Screen, const TGeometry& Window) {
     return light > all / 4 && dark > all / 200;
 }
 
-bool Running(pid_t Pid) {
-    return waitpid(Pid, nullptr, WNOHANG) == 0;
+// Waits up to Limit seconds for the child to end; true with its status when it did.
+bool WaitEnd(pid_t Pid, double Limit, int& Status) {
+    const auto start = TClock::now();
+    while (!g_Stop && Seconds(start, TClock::now()) < Limit) {
+        if (waitpid(Pid, &Status, WNOHANG) == Pid)
+            return true;
+        Pause(5);
+    }
+    return false;
 }
+
+void Kill(pid_t Pid) {
+    kill(Pid, SIGKILL);
+    int status = 0;
+    waitpid(Pid, &status, 0);
+    g_Child = -1;
+}
+
+struct TFigures {
+    double First = 0;
+    double Peak = 0;
+    double Steady = 0;
+    double Close = 0;
+    int ExitStatus = -1;
+};
+
+// The resident size once it has stopped moving (or after SteadySeconds).
+double SteadyMB(pid_t Pid) {
+    Pause(1000);
+    double last = StatusMB(Pid, "VmRSS");
+    const auto start = TClock::now();
+    while (!g_Stop && Seconds(start, TClock::now()) < SteadySeconds) {
+        Pause(500);
+        const double now = StatusMB(Pid, "VmRSS");
+        if (std::abs(now - last) < 1.0)
+            return now;
+        last = now;
+    }
+    return last;
+}
+
+// One start of qx on File: false with a message when it does not show its text or end.
+bool RunOnce(const std::string& Qx, const std::string& File, const std::string& Log,
+             QScreen& Screen, TFigures& Figures, std::string& Error) {
+    const auto start = TClock::now();
+    const pid_t pid = Spawn({Qx, File}, Log);
+    if (pid < 0) {
+        Error = "cannot start " + Qx;
+        return false;
+    }
+    g_Child = pid;
+    const std::string search = "xdotool search --onlyvisible --pid " + std::to_string(pid) +
+                               " --name '^Text Editor-' 2>/dev/null";
+    std::string window;
+    TGeometry geometry;
+    bool painted = false;
+    int status = 0;
+    while (!g_Stop && Seconds(start, TClock::now()) < StartSeconds) {
+        if (waitpid(pid, &status, WNOHANG) == pid) {
+            g_Child = -1;
+            Error = "qx ended before it showed its text (see its output below)";
+            return false;
+        }
+        if (window.empty()) {
+            window = Output(search);
+            if (window.empty() || !WindowGeometry(window, geometry)) {
+                window.clear();
+                Pause(2);
+                continue;
+            }
+        }
+        if (TextPainted(Screen, geometry)) {
+            painted = true;
+            break;
+        }
+    }
+    if (!painted) {
+        Kill(pid);
+        Error = g_Stop ? "stopped" : "qx did not show its text within the time allowed";
+        return false;
+    }
+    Figures.First = Seconds(start, TClock::now());
+    Figures.Steady = SteadyMB(pid);
+    Figures.Peak = StatusMB(pid, "VmHWM");
+
+    Output("xdotool mousemove --window " + window + " 100 60 windowfocus --sync " + window +
+           " 2>/dev/null");
+    Pause(300);
+    const auto closing = TClock::now();
+    Output("xdotool key F3 2>/dev/null");
+    if (!WaitEnd(pid, CloseSeconds, status)) {
+        Kill(pid);
+        Error = g_Stop ? "stopped" : "qx did not end within the time allowed after F3";
+        return false;
+    }
+    g_Child = -1;
+    Figures.Close = Seconds(closing, TClock::now());
+    Figures.ExitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return true;
+}
+
+TFigures MedianOf(const std::vector<TFigures>& Runs) {
+    auto middle = [&](double TFigures::*Field) {
+        std::vector<double> values;
+        for (const TFigures& run : Runs)
+            values.push_back(run.*Field);
+        return Median(values);
+    };
+    TFigures result;
+    result.First = middle(&TFigures::First);
+    result.Peak = middle(&TFigures::Peak);
+    result.Steady = middle(&TFigures::Steady);
+    result.Close = middle(&TFigures::Close);
+    result.ExitStatus = Runs.back().ExitStatus;
+    return result;
+}
+
+void Print(const std::string& Name, const TFigures& Figures, double Floor, double Size) {
+    const double sizeMB = Size / MB;
+    std::printf("startup_first_screen_%s: %.2f x floor (%.0f ms; budget 4 x floor)\n", Name.c_str(),
+                Figures.First / Floor, Figures.First * 1e3);
+    std::printf("startup_peak_memory_%s: %.0f MB, %.2f x size (budget 1.3 x size + 80 MB = %.0f "
+                "MB)\n",
+                Name.c_str(), Figures.Peak, Figures.Peak / sizeMB, 1.3 * sizeMB + 80);
+    std::printf("startup_steady_memory_%s: %.0f MB, %.2f x size (budget 1.1 x size + 50 MB = "
+                "%.0f MB)\n",
+                Name.c_str(), Figures.Steady, Figures.Steady / sizeMB, 1.1 * sizeMB + 50);
+    std::printf("close_unchanged_%s: %.3f s (exit status %d)\n", Name.c_str(), Figures.Close,
+                Figures.ExitStatus);
+    std::fflush(stdout);
+}
+
+void ShowLog(const std::string& Log) {
+    std::ifstream in(Log);
+    std::string line;
+    while (std::getline(in, line))
+        std::fprintf(stderr, "  qx: %s\n", line.c_str());
+}
+
+struct TCase {
+    const char* Name;
+    std::size_t Size;
+};
 
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: qx_startup_bench path/to/qx (on an X display)\n");
+    int runs = 3;
+    std::string qxArg;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--runs") == 0 && i + 1 < argc)
+            runs = std::max(1, std::atoi(argv[++i]));
+        else
+            qxArg = argv[i];
+    }
+    if (qxArg.empty()) {
+        std::fprintf(stderr, "usage: qx_startup_bench [--runs N] path/to/qx (on an X display)\n");
         return 2;
     }
-    const std::string qx = std::filesystem::absolute(argv[1]).string();
-    const std::filesystem::path work =
-        std::filesystem::temp_directory_path() / ("qx-startup-" + std::to_string(getpid()));
-    std::filesystem::create_directories(work / "runtime");
-    std::filesystem::permissions(work / "runtime", std::filesystem::perms::owner_all);
-    const std::string file = (work / "big.txt").string();
-    MakeFile(file);
-    // The user has turned the large-file question off; the figure is the program's alone.
-    std::ofstream(work / "qx.ini") << "[General]\nWarnLargeFiles=False\n";
-    const double size = static_cast<double>(std::filesystem::file_size(file));
+    const std::string qx = std::filesystem::absolute(qxArg).string();
+    struct sigaction action {};
+    action.sa_handler = OnStopSignal;
+    for (int signal : {SIGINT, SIGTERM, SIGHUP, SIGALRM})
+        sigaction(signal, &action, nullptr);
+    alarm(WholeRunSeconds);
 
+    const TWorkFolder work;
+    const std::string log = (work.Path() / "qx.log").string();
+    const std::string file = (work.Path() / "big.txt").string();
     setenv("QT_QPA_PLATFORM", "xcb", 1);
-    setenv("XDG_RUNTIME_DIR", (work / "runtime").c_str(), 1);
-    setenv("USER_INI", (work / "user.ini").c_str(), 1);
+    QuietPlatform((work.Path() / "runtime").string());
+    setenv("USER_INI", (work.Path() / "user.ini").c_str(), 1);
     int qtArgc = 1;
     QGuiApplication app(qtArgc, argv);
     QScreen* screen = QGuiApplication::primaryScreen();
@@ -170,60 +378,33 @@ int main(int argc, char** argv) {
         return 2;
     }
 
-    const double floor = Best(5, [&] { Floor(file); });
-    std::printf("floor: %.1f ms (%.0f bytes)\n", floor * 1e3, size);
-
-    const auto start = TClock::now();
-    const pid_t pid = Spawn({qx, file});
-    if (pid < 0) {
-        std::fprintf(stderr, "cannot start %s\n", qx.c_str());
-        return 1;
-    }
-    std::string window;
-    TGeometry geometry;
-    bool painted = false;
-    while (Running(pid) && Seconds(start, TClock::now()) < 60) {
-        if (window.empty()) {
-            window = Output("xdotool search --onlyvisible --name '^Text Editor-' 2>/dev/null");
-            if (window.empty() || !WindowGeometry(window, geometry)) {
-                window.clear();
-                continue;
+    const TCase cases[] = {{"100mb", 100'000'000}, {"1gb", 1'000'000'000}};
+    for (const TCase& test : cases) {
+        MakeFile(file, test.Size);
+        const double size = static_cast<double>(std::filesystem::file_size(file));
+        const double floor = Best(3, [&] { Floor(file); });
+        std::printf("floor_%s: %.1f ms (%.0f bytes)\n", test.Name, floor * 1e3, size);
+        for (bool wrap : {true, false}) {
+            // The user has turned the large-file question off; the figure is the program's.
+            std::ofstream(work.Path() / "qx.ini")
+                << "[General]\nWarnLargeFiles=False\nWordWrap=" << (wrap ? "True" : "False")
+                << "\n";
+            std::vector<TFigures> all;
+            for (int run = 0; run < runs; ++run) {
+                TFigures figures;
+                std::string error;
+                std::filesystem::remove(log);
+                if (!RunOnce(qx, file, log, *screen, figures, error)) {
+                    std::fprintf(stderr, "%s\n", error.c_str());
+                    ShowLog(log);
+                    return 1;
+                }
+                all.push_back(figures);
             }
+            Print(std::string(test.Name) + (wrap ? "_wrap" : "_nowrap"), MedianOf(all), floor,
+                  size);
         }
-        if (TextPainted(*screen, geometry)) {
-            painted = true;
-            break;
-        }
+        std::filesystem::remove(file);
     }
-    const auto shown = TClock::now();
-    if (!painted) {
-        std::fprintf(stderr, "qx never showed its text\n");
-        kill(pid, SIGKILL);
-        return 1;
-    }
-    const double first = Seconds(start, shown);
-    std::this_thread::sleep_for(std::chrono::seconds(2));
-    const double peak = StatusMB(pid, "VmHWM");
-    const double steady = StatusMB(pid, "VmRSS");
-    const double sizeMB = size / MB;
-
-    Output("xdotool mousemove --window " + window + " 100 60 windowfocus " + window);
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    const auto closing = TClock::now();
-    Output("xdotool key F3");
-    int status = 0;
-    waitpid(pid, &status, 0);
-    const double close = Seconds(closing, TClock::now());
-
-    std::printf("startup_first_screen: %.2f x floor (%.0f ms; budget 4 x floor)\n", first / floor,
-                first * 1e3);
-    std::printf("startup_peak_memory: %.0f MB, %.2f x size (budget 2.3 x size + 80 MB = %.0f MB)\n",
-                peak, peak / sizeMB, 2.3 * sizeMB + 80);
-    std::printf("startup_steady_memory: %.0f MB, %.2f x size (budget 1.3 x size + 80 MB = %.0f "
-                "MB)\n",
-                steady, steady / sizeMB, 1.3 * sizeMB + 80);
-    std::printf("close_unchanged: %.3f s (budget 0.2 s, exit status %d)\n", close,
-                WIFEXITED(status) ? WEXITSTATUS(status) : -1);
-    std::filesystem::remove_all(work);
     return 0;
 }

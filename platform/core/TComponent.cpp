@@ -86,6 +86,17 @@ void TComponent::RemoveFreeNotification(TComponent* AComponent) {
     Erase(AComponent->FFreeNotifies, this);
 }
 
+void TComponent::SetDesigning(bool Value, bool SetChildren) {
+    if (Value)
+        FComponentState.Include(csDesigning);
+    else
+        FComponentState.Exclude(csDesigning);
+    if (!SetChildren)
+        return;
+    for (TComponent* component : FComponents)
+        component->SetDesigning(Value, true);
+}
+
 void TComponent::Loaded() {
     FComponentState.Exclude(csLoading);
 }

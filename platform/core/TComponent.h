@@ -54,6 +54,9 @@ public:
 
     TComponentState ComponentState() const { return FComponentState; }
     void SetComponentState(TComponentState Value) { FComponentState = Value; }
+    // Puts the component, and with SetChildren every component it owns, into the form
+    // designer's state (csDesigning) or takes it out.
+    void SetDesigning(bool Value, bool SetChildren = true);
 
     // Links this component and AComponent: each hears of the other's freeing (opRemove).
     void FreeNotification(TComponent* AComponent);

@@ -1,6 +1,8 @@
 // Conversion of the class library's caption marks to Qt's.
 #include "platform/gui/CaptionText.h"
 
+#include <QLabel>
+
 namespace {
 
 std::string Convert(const std::string& Caption, bool Mnemonic, bool Tab) {
@@ -44,4 +46,15 @@ QString QtPlainCaption(const std::string& Caption) {
 
 QString QtMenuCaption(const std::string& Caption) {
     return QString::fromStdString(Convert(Caption, true, true));
+}
+
+QString QtWindowTitle(const std::string& Caption) {
+    QString Title = QString::fromStdString(Caption);
+    Title.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
+    return Title;
+}
+
+void SetLiteralText(QLabel* Label, const QString& Text) {
+    Label->setTextFormat(Qt::PlainText);
+    Label->setText(Text);
 }

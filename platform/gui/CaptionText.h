@@ -1,8 +1,11 @@
-// The class library's caption texts in Qt's form: "~" marks the mnemonic, "\t" the shortcut.
+// The class library's caption texts in Qt's form: "~" marks the mnemonic, "\t" the shortcut;
+// every other character is shown as it stands, markup included.
 #pragma once
 
 #include <QString>
 #include <string>
+
+class QLabel;
 
 // A control caption for Qt: "~x" becomes "&x", a literal "&" is doubled, "~~" is one "~".
 QString QtCaption(const std::string& Caption);
@@ -13,3 +16,9 @@ QString QtPlainCaption(const std::string& Caption);
 // A menu caption: as QtCaption, and the two characters backslash and t become a tab, after
 // which Qt shows the shortcut text.
 QString QtMenuCaption(const std::string& Caption);
+
+// A window title that shows as it stands: Qt's "[*]" placeholder is doubled, its escape.
+QString QtWindowTitle(const std::string& Caption);
+
+// Gives Label its text as plain text, so that markup in it is shown and never rendered.
+void SetLiteralText(QLabel* Label, const QString& Text);

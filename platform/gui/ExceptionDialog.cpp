@@ -1,6 +1,7 @@
 // The exception box: the message above an OK button.
 #include "platform/gui/ExceptionDialog.h"
 
+#include "platform/gui/CaptionText.h"
 #include "platform/gui/QtConvert.h"
 
 #include <QLabel>
@@ -23,7 +24,8 @@ void TExceptionDialog::SetupComponent() {
 QWidget* TExceptionDialog::CreateWidget(QWidget* ParentWidget) {
     QWidget* window = TDialog::CreateWidget(ParentWidget);
     auto* layout = new QVBoxLayout(ClientWidget());
-    auto* label = new QLabel(ToQString(FMessage));
+    auto* label = new QLabel;
+    SetLiteralText(label, ToQString(FMessage));
     label->setWordWrap(true);
     layout->addWidget(label, 1);
     auto* button = new QPushButton(QStringLiteral("OK"));

@@ -1,6 +1,7 @@
 // File dialogs over QFileDialog, with the filter list in the desktop's form.
 #include "platform/gui/FileDialogs.h"
 
+#include "platform/gui/CaptionText.h"
 #include "platform/gui/ModalHook.h"
 #include "platform/gui/QtConvert.h"
 
@@ -99,7 +100,7 @@ bool TSystemFileDialog::Execute() {
         return answer == cmOK;
 
     TQuotedNameDialog dialog;
-    dialog.setWindowTitle(ToQString(FTitle));
+    dialog.setWindowTitle(QtWindowTitle(FTitle));
     dialog.setAcceptMode(Saving() ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(Saving() ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     dialog.setOption(QFileDialog::HideNameFilterDetails);

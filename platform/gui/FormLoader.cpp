@@ -112,6 +112,9 @@ private:
     }
 
     static void Place(TComponent& Enclosing, TComponent& Component) {
+        // A form that another form owns (a dialog) is a window of its own.
+        if (dynamic_cast<TForm*>(&Component) != nullptr)
+            return;
         auto* control = dynamic_cast<TControl*>(&Component);
         auto* parent = dynamic_cast<TControl*>(&Enclosing);
         if (control != nullptr && parent != nullptr) {

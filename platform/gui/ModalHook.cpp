@@ -1,7 +1,8 @@
-// The one replaceable modal hook, and the question whether a modal showing is under way.
+// The one replaceable modal hook.
 #include "platform/gui/ModalHook.h"
 
-#include <QApplication>
+#include "platform/gui/RunState.h"
+
 #include <utility>
 
 namespace {
@@ -10,9 +11,6 @@ TModalHook& CurrentHook() {
     static TModalHook hook;
     return hook;
 }
-
-// The hook's answers under way; a hooked showing runs no modal loop of its own.
-int HookDepth = 0;
 
 } // namespace
 
@@ -28,14 +26,7 @@ bool AskModalHook(TComponent* Modal, TCommand& Result) {
     const TModalHook hook = CurrentHook();
     if (!hook)
         return false;
-    struct TAnswering {
-        TAnswering() { ++HookDepth; }
-        ~TAnswering() { --HookDepth; }
-    } answering;
+    const THookedShowingScope answering;
     Result = hook(Modal);
     return true;
-}
-
-bool ModalShowing() {
-    return HookDepth > 0 || QApplication::activeModalWidget() != nullptr;
 }

@@ -1,5 +1,5 @@
 // The modal hook: a test answers modal showings (forms, dialogs, file dialogs) in place of
-// the user; without a hook they run for real. And whether a modal showing is under way.
+// the user; without a hook they run for real.
 #pragma once
 
 #include "platform/gui/Commands.h"
@@ -18,7 +18,3 @@ TModalHook SetModalHook(TModalHook Hook);
 bool ModalHookInstalled();
 // True when a hook is installed; Result is then its answer.
 bool AskModalHook(TComponent* Modal, TCommand& Result);
-
-// True while a modal form, dialog or file dialog is showing, or the hook is answering one;
-// work that must not run beneath a modal dialog waits for this to be false.
-bool ModalShowing();

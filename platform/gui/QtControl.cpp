@@ -4,7 +4,7 @@
 #include "platform/gui/DragDrop.h"
 #include "platform/gui/QtConvert.h"
 #include "platform/gui/QtKeys.h"
-#include "platform/gui/TApplication.h"
+#include "platform/gui/RunState.h"
 #include "platform/gui/TControl.h"
 
 #include <QApplication>
@@ -18,6 +18,7 @@
 #include <QPainter>
 #include <QResizeEvent>
 #include <QUrl>
+#include <QVariant>
 #include <algorithm>
 #include <cassert>
 
@@ -42,6 +43,9 @@ TMouseButton ButtonOf(Qt::MouseButton Button) {
     }
 }
 
+// The property by which a widget names the bridge of its control.
+const char* const BridgeProperty = "qxBridge";
+
 TPoint PMPosition(QWidget* Widget, QPointF Position) {
     return QtToPMPoint(Position.toPoint(), Widget->height());
 }
@@ -62,6 +66,15 @@ std::unique_ptr<TDragDropObject> DragSourceOf(const QDropEvent* Event) {
 }
 
 } // namespace
+
+TControl* ControlOfWidget(const QWidget* Widget) {
+    for (const QWidget* w = Widget; w != nullptr; w = w->parentWidget()) {
+        auto* bridge = dynamic_cast<TControlBridge*>(w->property(BridgeProperty).value<QObject*>());
+        if (bridge != nullptr && bridge->Control() != nullptr)
+            return bridge->Control();
+    }
+    return nullptr;
+}
 
 TShiftState ShiftStateOf(Qt::KeyboardModifiers Modifiers, Qt::MouseButtons Buttons) {
     TShiftState state;
@@ -91,6 +104,7 @@ QEvent::Type TControlBridge::MessageEventType() {
 
 void TControlBridge::Attach(QWidget* Widget) {
     Widget->installEventFilter(this);
+    Widget->setProperty(BridgeProperty, QVariant::fromValue(static_cast<QObject*>(this)));
     FConnections.push_back(connect(Widget, &QObject::destroyed, this, [this]() {
         if (FControl != nullptr)
             FControl->WidgetGone();
@@ -99,6 +113,7 @@ void TControlBridge::Attach(QWidget* Widget) {
 
 void TControlBridge::Forward(QWidget* Widget) {
     Widget->installEventFilter(this);
+    Widget->setProperty(BridgeProperty, QVariant::fromValue(static_cast<QObject*>(this)));
     FForwarded.push_back(Widget);
 }
 
@@ -107,12 +122,15 @@ void TControlBridge::Detach(QWidget* Widget) {
         disconnect(connection);
     FConnections.clear();
     Widget->removeEventFilter(this);
+    Widget->setProperty(BridgeProperty, QVariant());
     Widget->disconnect();
     if (auto* paint = dynamic_cast<TControlWidget*>(Widget))
         paint->Release();
     for (QWidget* forwarded : FForwarded) {
-        if (forwarded == Widget || Widget->isAncestorOf(forwarded))
+        if (forwarded == Widget || Widget->isAncestorOf(forwarded)) {
             forwarded->removeEventFilter(this);
+            forwarded->setProperty(BridgeProperty, QVariant());
+        }
     }
     std::erase_if(FForwarded,
                   [Widget](QWidget* w) { return w == Widget || Widget->isAncestorOf(w); });
@@ -168,14 +186,15 @@ bool TControlBridge::eventFilter(QObject* Watched, QEvent* Event) {
             control->DoExit();
             break;
         case QEvent::Enter:
-            if (Application != nullptr)
-                Application->SetHint(control->Hint());
+            if (TRunHost* host = RunHost())
+                host->SetHint(control->Hint());
             break;
         case QEvent::Leave:
             // A menu popping up takes the pointer and so makes the control under it
             // leave; the hint is then the highlighted menu item's and stays.
-            if (Application != nullptr && QApplication::activePopupWidget() == nullptr)
-                Application->SetHint("");
+            if (TRunHost* host = RunHost();
+                host != nullptr && QApplication::activePopupWidget() == nullptr)
+                host->SetHint("");
             break;
         case QEvent::DragEnter:
         case QEvent::DragMove:
@@ -255,6 +274,8 @@ bool TControlBridge::DragEvent(QWidget* Widget, QEvent* Event) {
 TControlWidget::TControlWidget(TControl* Control, QWidget* Parent)
     : QWidget(Parent), FControl(Control) {
     setAttribute(Qt::WA_OpaquePaintEvent);
+    // The control sees the pointer move with no button held, as a PM window does.
+    setMouseTracking(true);
 }
 
 void TControlWidget::paintEvent(QPaintEvent* /*Event*/) {

@@ -67,5 +67,8 @@ private:
     bool FPressed = false;
 };
 
+// The control that Widget (or the nearest of its parents) belongs to, or nullptr.
+TControl* ControlOfWidget(const QWidget* Widget);
+
 // The shift state of Qt's modifiers and buttons.
 TShiftState ShiftStateOf(Qt::KeyboardModifiers Modifiers, Qt::MouseButtons Buttons);

@@ -4,6 +4,7 @@
 #include "platform/core/ParamStr.h"
 #include "platform/gui/TScreen.h"
 #include "platform/os/UserProfile.h"
+#include "platform/os/WriteFileSafely.h"
 
 #include <QApplication>
 #include <string>
@@ -14,6 +15,7 @@ TRunTime::TRunTime(int argc, char** argv) {
     for (int i = 0; i < argc; ++i)
         params.emplace_back(argv[i]);
     SetParams(std::move(params));
+    IgnoreFileSizeSignal();
     InitUserProfile();
     static char name[] = "qx";
     FQtArgv[0] = argc > 0 ? argv[0] : name;

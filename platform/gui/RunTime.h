@@ -7,7 +7,8 @@ class QApplication;
 class TScreen;
 
 // Brings the run-time up for the program's lifetime: records the command line (ParamStr),
-// sets the user profile, connects to the desktop and makes the Screen object. The window
+// makes a file-size limit an error of the write rather than the program's end, sets the
+// user profile, connects to the desktop and makes the Screen object. The window
 // system sees only the program's name, so every argument stays the program's own.
 class TRunTime {
 public:

@@ -9,15 +9,12 @@
 
 #include <QCoreApplication>
 #include <QEventLoop>
-#include <algorithm>
 #include <utility>
+#include <vector>
 
 TApplication* Application = nullptr;
 
 namespace {
-
-// How many handlers run, one inside another; widgets of freed controls wait until none does.
-int HandlerDepth = 0;
 
 std::vector<std::function<void(TApplication&)>>& AutoForms() {
     static std::vector<std::function<void(TApplication&)>> makers;
@@ -30,19 +27,6 @@ void RegisterAutoFormMaker(std::function<void(TApplication&)> Maker) {
     AutoForms().push_back(std::move(Maker));
 }
 
-void CallGuarded(const std::function<void()>& Action) {
-    ++HandlerDepth;
-    struct TLeave {
-        ~TLeave() { --HandlerDepth; }
-    } leave;
-    try {
-        Action();
-    } catch (const std::exception& e) {
-        if (Application != nullptr)
-            Application->HandleException(e);
-    }
-}
-
 const TClass& TApplication::ClassInfo() {
     static const TClass info =
         TClassBuilder<TApplication>("TApplication", &TComponent::ClassInfo()).Build();
@@ -51,6 +35,7 @@ const TClass& TApplication::ClassInfo() {
 
 TApplication::TApplication(TComponent* AOwner) : TComponent(AOwner) {
     Application = this;
+    SetRunHost(this);
 }
 
 TApplication::~TApplication() {
@@ -59,6 +44,8 @@ TApplication::~TApplication() {
         delete Components(ComponentCount() - 1);
     if (Application == this)
         Application = nullptr;
+    if (RunHost() == this)
+        SetRunHost(nullptr);
 }
 
 void TApplication::Notification(TComponent* AComponent, TOperation Operation) {
@@ -95,22 +82,13 @@ void TApplication::Terminate() {
     FTerminated = true;
     if (FLoop != nullptr)
         FLoop->quit();
-    for (QEventLoop* loop : FModalLoops)
-        loop->quit();
-}
-
-void TApplication::EnterModalLoop(QEventLoop* Loop) {
-    FModalLoops.push_back(Loop);
-}
-
-void TApplication::LeaveModalLoop(QEventLoop* Loop) {
-    std::erase(FModalLoops, Loop);
+    QuitModalLoops();
 }
 
 void TApplication::ProcessMessages() {
     QCoreApplication::sendPostedEvents();
     QCoreApplication::processEvents(QEventLoop::AllEvents);
-    if (HandlerDepth == 0)
+    if (!HandlerRunning())
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 

@@ -5,12 +5,12 @@
 #include "platform/core/TClass.h"
 #include "platform/core/TComponent.h"
 #include "platform/gui/Events.h"
+#include "platform/gui/RunState.h"
 
 #include <exception>
 #include <functional>
 #include <string>
 #include <type_traits>
-#include <vector>
 
 class QEventLoop;
 class TForm;
@@ -19,8 +19,9 @@ class TForm;
 using THelpEvent = std::function<void(TObject* Sender, int Panel)>;
 
 // The class library's application. It owns every form made with CreateForm; the first of
-// them is the main form, whose closing ends Run. Making one sets the global Application.
-class TApplication : public TComponent {
+// them is the main form, whose closing ends Run. Making one sets the global Application and
+// makes it the run host.
+class TApplication : public TComponent, public TRunHost {
 public:
     QX_CLASS_INFO
     explicit TApplication(TComponent* AOwner = nullptr);
@@ -41,14 +42,14 @@ public:
             throw;
         }
     }
-    TForm* MainForm() const { return FMainForm; }
+    TForm* MainForm() const override { return FMainForm; }
 
     // Creates the registered automatic forms that don't exist yet, in registration order,
     // shows the main form and runs the message loop until the main form closes.
     void Run();
     // Ends Run's loop and every modal loop.
-    void Terminate();
-    bool Terminated() const { return FTerminated; }
+    void Terminate() override;
+    bool Terminated() const override { return FTerminated; }
     // Delivers every queued event and message; outside any handler it also finishes the
     // destructions deferred until events return.
     void ProcessMessages();
@@ -57,7 +58,7 @@ public:
     void SetShowHint(bool Value) { FShowHint = Value; }
     // The hint of the control or menu item under the pointer; a change fires OnHint.
     const std::string& Hint() const { return FHint; }
-    void SetHint(const std::string& Value);
+    void SetHint(const std::string& Value) override;
     TNotifyEvent OnHint;
 
     const std::string& HelpFile() const { return FHelpFile; }
@@ -65,15 +66,11 @@ public:
     const std::string& HelpWindowTitle() const { return FHelpWindowTitle; }
     void SetHelpWindowTitle(const std::string& Value) { FHelpWindowTitle = Value; }
     void HelpContents();
-    void Help(int Panel);
+    void Help(int Panel) override;
     THelpEvent OnHelp;
 
     // The report of an exception that a handler let through: its message in a modal box.
-    void HandleException(const std::exception& E);
-
-    // A modal loop runs; Terminate ends it too.
-    void EnterModalLoop(QEventLoop* Loop);
-    void LeaveModalLoop(QEventLoop* Loop);
+    void HandleException(const std::exception& E) override;
 
 protected:
     // The main form going away ends the application.
@@ -90,7 +87,6 @@ private:
     std::string FHelpFile;
     std::string FHelpWindowTitle;
     QEventLoop* FLoop = nullptr;
-    std::vector<QEventLoop*> FModalLoops;
 };
 
 extern TApplication* Application;
@@ -104,7 +100,3 @@ template <typename T> void RegisterAutoForm(T*& Reference) {
     });
 }
 void RegisterAutoFormMaker(std::function<void(TApplication&)> Maker);
-
-// Runs Action, a handler called from a Qt event or signal; an exception it lets through goes
-// to the application's report.
-void CallGuarded(const std::function<void()>& Action);

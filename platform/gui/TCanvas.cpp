@@ -1,6 +1,7 @@
 // Drawing in PM coordinates through a QPainter.
 #include "platform/gui/TCanvas.h"
 
+#include "platform/gui/OutlineText.h"
 #include "platform/gui/QtConvert.h"
 #include "platform/gui/TBitmap.h"
 #include "platform/gui/TFont.h"
@@ -11,7 +12,6 @@
 #include <QImage>
 #include <QPaintDevice>
 #include <QPainter>
-#include <QPainterPath>
 #include <QPolygon>
 #include <QRegion>
 #include <cassert>
@@ -112,6 +112,17 @@ QPainter* TCanvas::Painter() const {
     else
         painter->setClipping(false);
     return painter;
+}
+
+QImage* TCanvas::OwnImage() const {
+    QPaintDevice* device = FImpl->Device;
+    if (FImpl->External != nullptr || device == nullptr || device->devType() != QInternal::Image)
+        return nullptr;
+    auto* image = static_cast<QImage*>(device);
+    const QImage::Format format = image->format();
+    const bool plain = format == QImage::Format_RGB32 || format == QImage::Format_ARGB32 ||
+                       format == QImage::Format_ARGB32_Premultiplied;
+    return plain && image->devicePixelRatio() == 1.0 ? image : nullptr;
 }
 
 void TCanvas::MoveTo(int X, int Y) {
@@ -226,6 +237,17 @@ TColor TCanvas::Pixels(int X, int Y) const {
 }
 
 void TCanvas::SetPixels(int X, int Y, TColor Color) {
+    // A wheel sets every pixel of its disc: on a plain image of its own the canvas writes
+    // the pixel itself rather than set up the painter for each one.
+    if (QImage* image = OwnImage()) {
+        const QPoint p = PMToQtPoint(TPoint{X, Y}, image->height());
+        if (!image->rect().contains(p) || (FImpl->Clip && !FImpl->Clip->contains(p)))
+            return;
+        EndPaint();
+        reinterpret_cast<QRgb*>(image->scanLine(p.y()))[p.x()] =
+            0xFF000000u | NearestSolidColor(Color);
+        return;
+    }
     QPainter* painter = Painter();
     if (painter == nullptr)
         return;
@@ -246,13 +268,7 @@ void TCanvas::TextOut(int X, int Y, const std::string& Text) {
     QString text = ToQString(Text);
     painter->setFont(font);
     painter->setPen(Solid(FPen.Color()));
-    if (FFont != nullptr && (FFont->Attributes() & faOutline)) {
-        QPainterPath path;
-        path.addText(baseline, font, text);
-        painter->strokePath(path, QPen(Solid(FPen.Color()), 0));
-    } else {
-        painter->drawText(baseline, text);
-    }
+    DrawFontText(*painter, baseline, text, HasOutline(FFont));
     FPenPos = TPoint{X + width, Y};
 }
 
@@ -262,7 +278,7 @@ void TCanvas::CharStringPosAt(int X, int Y, const std::string& Text) {
         return;
     painter->setFont(FontOf(FFont));
     painter->setPen(Solid(FPen.Color()));
-    painter->drawText(QPointF(X, Height() - Y), ToQString(Text));
+    DrawFontText(*painter, QPointF(X, Height() - Y), ToQString(Text), HasOutline(FFont));
 }
 
 int TCanvas::TextWidth(const std::string& Text) const {

@@ -11,6 +11,7 @@
 #include <vector>
 
 class QPaintDevice;
+class QImage;
 class QPainter;
 class TBitmap;
 class TFont;
@@ -139,6 +140,8 @@ private:
     struct Impl;
     // The painter set up for one drawing; nil while the target has no pixels.
     QPainter* Painter() const;
+    // The target when it is an image whose pixels the canvas may write directly, else nil.
+    QImage* OwnImage() const;
     void DrawLine(TPoint From, TPoint To);
 
     std::unique_ptr<Impl> FImpl;

@@ -1,7 +1,7 @@
 // Check boxes over QCheckBox.
 #include "platform/gui/TCheckBox.h"
 
-#include "platform/gui/TApplication.h"
+#include "platform/gui/RunState.h"
 
 #include <QCheckBox>
 

@@ -2,7 +2,7 @@
 #include "platform/gui/TComboBox.h"
 
 #include "platform/gui/QtConvert.h"
-#include "platform/gui/TApplication.h"
+#include "platform/gui/RunState.h"
 #include "platform/gui/WidgetColors.h"
 
 #include <QComboBox>

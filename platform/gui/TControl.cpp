@@ -4,13 +4,14 @@
 #include "platform/gui/ColorIdents.h"
 #include "platform/gui/QtControl.h"
 #include "platform/gui/QtConvert.h"
-#include "platform/gui/TApplication.h"
+#include "platform/gui/RunState.h"
 #include "platform/gui/TCanvas.h"
 #include "platform/gui/TFont.h"
-#include "platform/gui/TForm.h"
 #include "platform/gui/TScreen.h"
 
+#include <QCursor>
 #include <QImage>
+#include <QToolTip>
 #include <QWidget>
 #include <algorithm>
 #include <array>
@@ -77,10 +78,13 @@ const TClass& TControl::ClassInfo() {
             .Property("ParentFont", &TControl::ParentFont, &TControl::SetParentFont)
             .Property("Caption", &TControl::Caption, &TControl::SetCaption)
             .Property("Hint", &TControl::Hint, &TControl::SetHint)
+            .Property("ShowHint", &TControl::ShowHint, &TControl::SetShowHint)
+            .Property("ParentShowHint", &TControl::ParentShowHint, &TControl::SetParentShowHint)
             .Property("HelpContext", &TControl::HelpContext, &TControl::SetHelpContext)
             .Property("TabOrder", &TControl::TabOrder, &TControl::SetTabOrder)
             .Property("TabStop", &TControl::TabStop, &TControl::SetTabStop)
             .Property("Tag", &TControl::Tag, &TControl::SetTag)
+            .Property("Cursor", &TControl::Cursor, &TControl::SetCursor)
             .Event("OnClick", &TControl::OnClick)
             .Event("OnDblClick", &TControl::OnDblClick)
             .Event("OnMouseDown", &TControl::OnMouseDown)
@@ -139,6 +143,8 @@ void TControl::SetParent(TControl* AParent) {
         ColorChanged();
     if (FParentFont)
         FontChanged();
+    if (FParentShowHint)
+        ApplyHint();
     if (FWidget != nullptr && FParent->HandleAllocated()) {
         FWidget->setParent(FParent->ClientWidget());
         ApplyGeometry();
@@ -154,8 +160,8 @@ void TControl::SetParent(TControl* AParent) {
 
 TForm* TControl::ParentForm() const {
     for (const TControl* control = this; control != nullptr; control = control->FParent) {
-        if (auto* form = dynamic_cast<const TForm*>(control))
-            return const_cast<TForm*>(form);
+        if (TForm* form = control->AsForm())
+            return form;
     }
     return nullptr;
 }
@@ -369,6 +375,59 @@ void TControl::StoreCaption(const std::string& Value) {
     FCaption = Value;
 }
 
+void TControl::SetHint(const std::string& Value) {
+    FHint = Value;
+    ApplyHint();
+    if (FWidget == nullptr || !FWidget->underMouse())
+        return;
+    if (TRunHost* host = RunHost())
+        host->SetHint(Value);
+    if (QToolTip::isVisible())
+        QToolTip::showText(QCursor::pos(), FWidget->toolTip(), FWidget);
+}
+
+bool TControl::ShowHint() const {
+    return FParentShowHint && FParent != nullptr ? FParent->ShowHint() : FShowHint;
+}
+
+void TControl::SetShowHint(bool Value) {
+    FShowHint = Value;
+    FParentShowHint = false;
+    ApplyHint();
+}
+
+void TControl::SetParentShowHint(bool Value) {
+    if (Value == FParentShowHint)
+        return;
+    if (!Value)
+        FShowHint = ShowHint();
+    FParentShowHint = Value;
+    ApplyHint();
+}
+
+void TControl::ApplyHint() {
+    if (FWidget != nullptr)
+        FWidget->setToolTip(ShowHint() ? ToQString(FHint) : QString());
+    for (TControl* child : FControls) {
+        if (child->FParentShowHint)
+            child->ApplyHint();
+    }
+}
+
+void TControl::SetCursor(int Value) {
+    FCursor = Value;
+    ApplyCursor();
+}
+
+void TControl::ApplyCursor() {
+    if (FWidget == nullptr)
+        return;
+    if (FCursor == crDefault || Screen == nullptr)
+        FWidget->unsetCursor();
+    else
+        FWidget->setCursor(Screen->QtCursor(FCursor));
+}
+
 void TControl::SetTabOrder(int Value) {
     FTabOrder = Value;
     if (FParent != nullptr)
@@ -391,6 +450,24 @@ void TControl::ApplyTabOrder() {
                      [](TControl* a, TControl* b) { return a->FTabOrder < b->FTabOrder; });
     for (std::size_t i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(order[i - 1]->FWidget, order[i]->FWidget);
+}
+
+void TControl::SetMouseCapture(bool Value) {
+    if (Value == FMouseCapture)
+        return;
+    if (Value && (FWidget == nullptr || !FWidget->isVisible()))
+        return;
+    FMouseCapture = Value;
+    if (FWidget == nullptr)
+        return;
+    if (Value) {
+        FTrackingBeforeCapture = FWidget->hasMouseTracking();
+        FWidget->setMouseTracking(true);
+        FWidget->grabMouse();
+        return;
+    }
+    FWidget->releaseMouse();
+    FWidget->setMouseTracking(FTrackingBeforeCapture);
 }
 
 bool TControl::CanFocus() const {
@@ -418,8 +495,21 @@ void TControl::InvalidateRect(const TRect& Area) {
 
 void TControl::Update() {
     Flush();
-    if (FWidget != nullptr)
+    if (FWidget == nullptr)
+        return;
+    if (FWidget->isVisible())
+        FWidget->repaint();
+    else
         FWidget->update();
+}
+
+void TControl::SendToBack() {
+    if (FParent != nullptr) {
+        std::erase(FParent->FControls, this);
+        FParent->FControls.insert(FParent->FControls.begin(), this);
+    }
+    if (FWidget != nullptr)
+        FWidget->lower();
 }
 
 QImage& TControl::Image() {
@@ -443,6 +533,11 @@ void TControl::Flush() {
         return;
     const TRect area = FDirty;
     FDirty = TRect{};
+    struct TRedrawing {
+        bool& Flag;
+        ~TRedrawing() { Flag = false; }
+    } redrawing{FRedrawing};
+    FRedrawing = true;
     TCanvas& canvas = Canvas();
     canvas.SetClipRect(area);
     Redraw(area);
@@ -456,7 +551,8 @@ TCanvas& TControl::Canvas() {
     else
         Image();
     FCanvas->SetFont(Font());
-    if (FWidget != nullptr)
+    // Drawing outside a paint request shows with the next events; a redraw is being shown.
+    if (FWidget != nullptr && !FRedrawing)
         FWidget->update();
     return *FCanvas;
 }
@@ -521,6 +617,9 @@ void TControl::ApplyState() {
         FWidget->setFont(Font()->QtFont());
     CaptionChanged();
     ColorChanged();
+    ApplyHint();
+    if (FCursor != crDefault)
+        ApplyCursor();
 }
 
 void TControl::DestroyHandle() {
@@ -534,6 +633,7 @@ void TControl::DetachHandle() {
         return;
     for (TControl* child : FControls)
         child->DetachHandle();
+    SetMouseCapture(false);
     WidgetDestroying();
     QWidget* widget = FWidget;
     FWidget = nullptr;
@@ -545,6 +645,7 @@ void TControl::DetachHandle() {
 void TControl::WidgetGone() {
     for (TControl* child : FControls)
         child->WidgetGone();
+    FMouseCapture = false;
     FWidget = nullptr;
 }
 

@@ -95,16 +95,33 @@ public:
     void SetCaption(const std::string& Value);
     const std::string& Text() const { return FCaption; }
     void SetText(const std::string& Value) { SetCaption(Value); }
+    // The hint shows in Application.Hint while the pointer is over the control, and as its
+    // tooltip when hints are shown; a change while the pointer is there shows at once.
     const std::string& Hint() const { return FHint; }
-    void SetHint(const std::string& Value) { FHint = Value; }
+    void SetHint(const std::string& Value);
+    // ShowHint follows the parent's while ParentShowHint is set; setting it clears that.
+    bool ShowHint() const;
+    void SetShowHint(bool Value);
+    bool ParentShowHint() const { return FParentShowHint; }
+    void SetParentShowHint(bool Value);
     int HelpContext() const { return FHelpContext; }
     void SetHelpContext(int Value) { FHelpContext = Value; }
     int TabOrder() const { return FTabOrder; }
     void SetTabOrder(int Value);
     bool TabStop() const { return FTabStop; }
     void SetTabStop(bool Value);
+    // The pointer shown over the control (a cursor number of the screen); crDefault leaves
+    // the control's own.
+    int Cursor() const { return FCursor; }
+    void SetCursor(int Value);
     std::intptr_t Tag() const { return FTag; }
     void SetTag(std::intptr_t Value) { FTag = Value; }
+
+    // While the mouse is captured every mouse event goes to this control, also when the
+    // pointer is outside it, and moves arrive with no button pressed. Capturing needs a
+    // shown window; the capture ends when the window goes.
+    bool MouseCapture() const { return FMouseCapture; }
+    void SetMouseCapture(bool Value);
 
     bool CanFocus() const;
     bool Focused() const;
@@ -113,7 +130,7 @@ public:
     // Marks the whole control, or Rect of it, for Redraw before it is next shown.
     void Invalidate();
     void InvalidateRect(const TRect& Rect);
-    // Redraws what is marked now and shows it.
+    // Redraws what is marked now and puts it on the screen before returning.
     void Update();
     void Refresh() {
         Invalidate();
@@ -123,6 +140,9 @@ public:
     TCanvas& Canvas();
     // The backing image with every marked area redrawn (tests read pixels from it).
     const QImage& BackingImage();
+
+    // Puts the control below its siblings, first in its parent's list.
+    void SendToBack();
 
     // Runs the click: OnClick; buttons add their command.
     virtual void Click();
@@ -162,6 +182,8 @@ protected:
     virtual QWidget* CreateWidget(QWidget* ParentWidget);
     // Called when the widget has been made, before it is shown; forms fire OnSetupShow.
     virtual void SetupShow() {}
+    // This control as a form, or nullptr: a form answers itself.
+    virtual TForm* AsForm() const { return nullptr; }
     // Called before the widget goes; controls copy state kept only in the widget.
     virtual void WidgetDestroying() {}
     // Paints Rect (PM coordinates of the control) into the backing image; the default
@@ -222,6 +244,8 @@ private:
     QImage& Image();
     void ApplyState();
     void ApplyTabOrder();
+    void ApplyHint();
+    void ApplyCursor();
     void Flush();
 
     TControl* FParent = nullptr;
@@ -237,16 +261,22 @@ private:
     bool FParentFont = true;
     std::string FCaption;
     std::string FHint;
+    bool FShowHint = false;
+    bool FParentShowHint = true;
     int FHelpContext = 0;
     int FTabOrder = 0;
     bool FTabStop = false;
     std::intptr_t FTag = 0;
+    int FCursor = 0;
+    bool FMouseCapture = false;
+    bool FTrackingBeforeCapture = false;
 
     QWidget* FWidget = nullptr;
     TControlBridge* FBridge = nullptr;
     std::unique_ptr<QImage> FImage;
     std::unique_ptr<TCanvas> FCanvas;
     TRect FDirty;
+    bool FRedrawing = false;
     std::map<std::uint32_t, std::function<void(TMessage&)>> FMessageTable;
     std::shared_ptr<bool> FAlive = std::make_shared<bool>(true);
 };

@@ -18,5 +18,5 @@ bool TDialog::Execute() {
     const TCommand result = ShowModal();
     if (*alive)
         DestroyHandle();
-    return result == cmOK;
+    return result == cmOK || result == cmYes;
 }

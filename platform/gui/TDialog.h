@@ -10,7 +10,7 @@ public:
     QX_CLASS_INFO
     explicit TDialog(TComponent* AOwner) : TForm(AOwner) {}
 
-    // Shows the dialog modally; true when it ended with OK.
+    // Shows the dialog modally; true when it ended with OK (or Yes).
     bool Execute();
 
 protected:

@@ -1,14 +1,19 @@
 // Entry fields over QLineEdit: text, read-only, numbers only, border, colours, pointer.
 #include "platform/gui/TEdit.h"
 
+#include "platform/gui/OutlineText.h"
 #include "platform/gui/QtConvert.h"
-#include "platform/gui/TApplication.h"
+#include "platform/gui/RunState.h"
 #include "platform/gui/TScreen.h"
 #include "platform/gui/WidgetColors.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QPalette>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <array>
 
 namespace {
@@ -43,6 +48,25 @@ protected:
         }
         QLineEdit::keyPressEvent(Event);
     }
+    // An outlined font: the line edit draws all but the text, whose colour is clear while
+    // the font is outlined, and the glyphs are stroked where it would have put them.
+    void paintEvent(QPaintEvent* Event) override {
+        QLineEdit::paintEvent(Event);
+        if (!HasOutline(FEdit.Font()) || text().isEmpty())
+            return;
+        QStyleOptionFrame panel;
+        initStyleOption(&panel);
+        QPainter painter(this);
+        painter.setClipRect(style()->subElementRect(QStyle::SE_LineEditContents, &panel, this) -
+                            textMargins());
+        painter.setFont(font());
+        painter.setPen(ToQColor(FEdit.PenColor()));
+        // The cursor's rectangle starts 5 pixels before the cursor, on the line's top.
+        const QRect cursor = cursorRect();
+        const qreal before = fontMetrics().horizontalAdvance(text().left(cursorPosition()));
+        DrawFontText(painter, QPointF(cursor.x() + 5 - before, cursor.y() + fontMetrics().ascent()),
+                     text(), true);
+    }
     void mouseReleaseEvent(QMouseEvent* Event) override {
         QLineEdit::mouseReleaseEvent(Event);
         if (Event->button() == Qt::LeftButton && rect().contains(Event->position().toPoint()))
@@ -63,7 +87,6 @@ const TClass& TEdit::ClassInfo() {
             .Property("AutoScroll", &TEdit::AutoScroll, &TEdit::SetAutoScroll)
             .EnumProperty("BorderStyle", &TEdit::BorderStyle, &TEdit::SetBorderStyle,
                           BorderStyleIdents)
-            .Property("Cursor", &TEdit::Cursor, &TEdit::SetCursor)
             .Event("OnChange", &TEdit::OnChange)
             .Build();
     return Info;
@@ -82,8 +105,6 @@ QWidget* TEdit::CreateWidget(QWidget* ParentWidget) {
     Line->setText(ToQString(Text()));
     Line->setReadOnly(FReadOnly);
     Line->setFrame(FBorderStyle == bsSingle);
-    if (Screen != nullptr)
-        Line->setCursor(Screen->QtCursor(FCursor));
     QObject::connect(Line, &QLineEdit::textChanged, Line, [this](const QString& Value) {
         CallGuarded([&] { SetText(FromQString(Value)); });
     });
@@ -127,12 +148,6 @@ void TEdit::SetBorderStyle(TFormBorderStyle Value) {
         Line->setFrame(Value == bsSingle);
 }
 
-void TEdit::SetCursor(int Value) {
-    FCursor = Value;
-    if (Widget() != nullptr && Screen != nullptr)
-        Widget()->setCursor(Screen->QtCursor(Value));
-}
-
 void TEdit::SelectAll() {
     if (auto* Line = qobject_cast<QLineEdit*>(Widget()))
         Line->selectAll();
@@ -141,9 +156,15 @@ void TEdit::SelectAll() {
 void TEdit::ColorChanged() {
     TControl::ColorChanged();
     ApplyWidgetColors(Widget(), Color(), PenColor(), true);
+    if (Widget() == nullptr || !HasOutline(Font()))
+        return;
+    QPalette palette = Widget()->palette();
+    palette.setColor(QPalette::Text, Qt::transparent);
+    Widget()->setPalette(palette);
 }
 
 void TEdit::FontChanged() {
     TControl::FontChanged();
+    ColorChanged();
     FitHeight();
 }

@@ -25,8 +25,6 @@ public:
     TFormBorderStyle BorderStyle() const { return FBorderStyle; }
     void SetBorderStyle(TFormBorderStyle Value);
     // The pointer shown over the field: a screen cursor number.
-    int Cursor() const { return FCursor; }
-    void SetCursor(int Value);
 
     void SelectAll();
 
@@ -48,6 +46,5 @@ private:
     bool FAutoSize = false;
     bool FAutoScroll = true;
     TFormBorderStyle FBorderStyle = bsSingle;
-    int FCursor = 0;
     std::string FReported;
 };

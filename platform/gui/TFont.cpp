@@ -23,16 +23,15 @@ bool IsPlainStyle(const std::string& style) {
 } // namespace
 
 TFont::TFont(const std::string& Family, const std::string& Style, int PointSize, TFontType Type,
-             bool FixedPitch)
-    : FFamily(Family), FStyle(Style), FPointSize(PointSize), FType(Type), FFixedPitch(FixedPitch) {
+             bool FixedPitch, const std::string& FaceName)
+    : FFamily(Family), FStyle(Style), FName(FaceName), FPointSize(PointSize), FType(Type),
+      FFixedPitch(FixedPitch) {
+    if (FName.empty())
+        FName = IsPlainStyle(FStyle) ? FFamily : FFamily + " " + FStyle;
     SetAttributes(0);
 }
 
 TFont::~TFont() = default;
-
-std::string TFont::Name() const {
-    return IsPlainStyle(FStyle) ? FFamily : FFamily + " " + FStyle;
-}
 
 void TFont::SetAttributes(TFontAttributes Value) {
     FAttributes = Value;

@@ -24,13 +24,13 @@ constexpr TFontAttributes faBold = 16;
 class TFont : public TObject {
 public:
     // Family and Style as the font database names them; a bitmap font exists only at the
-    // sizes the system has.
+    // sizes the system has. The face name is the family followed by the style unless that is
+    // the plain one; a font whose face is named otherwise gives FaceName.
     TFont(const std::string& Family, const std::string& Style, int PointSize, TFontType Type,
-          bool FixedPitch);
+          bool FixedPitch, const std::string& FaceName = "");
     ~TFont() override;
 
-    // The face name: the family, followed by the style unless that is the plain one.
-    std::string Name() const;
+    const std::string& Name() const { return FName; }
     std::string Family() const { return FFamily; }
     std::string Style() const { return FStyle; }
     int PointSize() const { return FPointSize; }
@@ -59,6 +59,7 @@ private:
 
     std::string FFamily;
     std::string FStyle;
+    std::string FName;
     int FPointSize;
     TFontType FType;
     bool FFixedPitch;

@@ -3,11 +3,12 @@
 #include "platform/gui/TForm.h"
 
 #include "platform/core/Exception.h"
+#include "platform/gui/CaptionText.h"
 #include "platform/gui/ModalHook.h"
 #include "platform/gui/PropertyWatch.h"
 #include "platform/gui/QtControl.h"
 #include "platform/gui/QtConvert.h"
-#include "platform/gui/TApplication.h"
+#include "platform/gui/RunState.h"
 
 #include <QCloseEvent>
 #include <QEventLoop>
@@ -439,7 +440,7 @@ QWidget* TForm::ClientWidget() const {
 
 void TForm::CaptionChanged() {
     if (FWindow != nullptr)
-        FWindow->setWindowTitle(ToQString(Caption()));
+        FWindow->setWindowTitle(QtWindowTitle(Caption()));
 }
 
 void TForm::SetVisible(bool Value) {
@@ -593,14 +594,7 @@ TCommand TForm::ShowModal() {
         FModalLoop = nullptr;
         return cmCancel;
     }
-    TApplication* app = Application;
-    if (app != nullptr)
-        app->EnterModalLoop(&loop);
-    while (*alive && FModalResult == cmNull && FModalLoop != nullptr &&
-           !(app != nullptr && app->Terminated()))
-        loop.exec();
-    if (app != nullptr && app == Application)
-        app->LeaveModalLoop(&loop);
+    RunModalLoop(loop, alive);
     if (!*alive)
         return cmCancel;
     FModalLoop = nullptr;
@@ -610,6 +604,17 @@ TCommand TForm::ShowModal() {
     return FModalResult;
 }
 
+void TForm::RunModalLoop(QEventLoop& Loop, const std::shared_ptr<bool>& Alive) {
+    const TModalLoopScope running(Loop);
+    // The application that was running ends the loop by terminating or by going away.
+    const TRunHost* const host = RunHost();
+    const auto ended = [host]() {
+        return host != nullptr && (host != RunHost() || host->Terminated());
+    };
+    while (*Alive && FModalResult == cmNull && FModalLoop != nullptr && !ended())
+        Loop.exec();
+}
+
 void TForm::EndModal() {
     if (FModalLoop != nullptr)
         FModalLoop->quit();
@@ -617,8 +622,8 @@ void TForm::EndModal() {
 
 void TForm::SetModalResult(TCommand Value) {
     if (Value == cmHelp) {
-        if (Application != nullptr)
-            Application->Help(HelpContext());
+        if (TRunHost* host = RunHost())
+            host->Help(HelpContext());
         return;
     }
     FModalResult = Value;
@@ -646,9 +651,9 @@ void TForm::Close() {
         EndModal();
         return;
     }
-    if (Application != nullptr && Application->MainForm() == this) {
+    if (TRunHost* host = RunHost(); host != nullptr && host->MainForm() == this) {
         HideWindow();
-        Application->Terminate();
+        host->Terminate();
         return;
     }
     switch (action) {

@@ -119,6 +119,7 @@ protected:
     void ControlRemoving(TControl* Control) override;
     virtual void DoShow();
     virtual void DoActivate();
+    TForm* AsForm() const override { return const_cast<TForm*>(this); }
 
 private:
     friend class TFormWindow;
@@ -138,6 +139,8 @@ private:
     void WindowMoved();
     void WindowStateChanged();
     void KeyCommand(bool Enter);
+    // Runs Loop until a modal result, the end of the showing or of the application.
+    void RunModalLoop(QEventLoop& Loop, const std::shared_ptr<bool>& Alive);
     void EndModal();
 
     int FClientWidth = 0;

@@ -2,17 +2,17 @@
 #include "platform/gui/THeaderControl.h"
 
 #include "platform/core/TResourceStream.h"
-#include "platform/gui/ResourceBytes.h"
+#include "platform/gui/HeaderRecords.h"
 #include "platform/gui/TCanvas.h"
 #include "platform/gui/TScreen.h"
+#include "platform/os/DosSleep.h"
 
-#include <QWidget>
 #include <algorithm>
 
 namespace {
 
-const char* const ResHeaders = "rnHeaders";
-constexpr int crHorizontalSplit = -14;
+// How long a double-clicked section shows pressed.
+constexpr unsigned VisiblePressMs = 20;
 
 THeaderSections* MakeHeaderSections(THeaderControl* Owner) {
     return new THeaderSections(Owner);
@@ -256,14 +256,13 @@ void THeaderControl::DrawTrackLine() {
 
 void THeaderControl::SetShape(int Shape) {
     FShape = Shape;
-    if (Widget() != nullptr && Screen != nullptr)
-        Widget()->setCursor(Screen->QtCursor(Shape));
+    SetCursor(Shape);
 }
 
 void THeaderControl::StartSizing(THeaderSection* Section) {
     FSizeSection = Section;
     FSizeX = Section->Right();
-    SetShape(crHorizontalSplit);
+    SetShape(crHSplit);
     DrawTrackLine();
     FTrackState = tsTrackBegin;
     SectionTrack(Section, FSizeX - Section->Left(), tsTrackBegin);
@@ -312,8 +311,8 @@ void THeaderControl::MouseMove(TShiftState Shift, int X, int Y) {
         return;
     }
     const bool OverEdge = SizingSection(X) != nullptr;
-    if (OverEdge && FShape != crHorizontalSplit)
-        SetShape(crHorizontalSplit);
+    if (OverEdge && FShape != crHSplit)
+        SetShape(crHSplit);
     else if (!OverEdge && FShape != 0)
         SetShape(0);
 }
@@ -353,6 +352,7 @@ void THeaderControl::MouseDblClick(TMouseButton Button, TShiftState Shift, int X
         return;
     FClickSection = S;
     UpdateHeader(S);
+    DosSleep(VisiblePressMs);
     FClickSection = nullptr;
     UpdateHeader(S);
     SectionClick(S);
@@ -364,30 +364,19 @@ void THeaderControl::ReadSCUResource(const std::string& ResName, const std::uint
         TControl::ReadSCUResource(ResName, Data, DataLen);
         return;
     }
-    TResourceReader Reader(Data, DataLen);
-    std::int32_t N = 0;
-    if (!Reader.ReadInt32(N))
-        return;
-    for (std::int32_t I = 0; I < N; ++I) {
-        std::string Text;
-        std::int32_t Style = 0, Width = 0, MinWidth = 0, MaxWidth = 0, Alignment = 0;
-        std::uint8_t AllowClick = 0, AllowSize = 0;
-        if (!Reader.ReadShortString(Text) || !Reader.ReadInt32(Style) || !Reader.ReadInt32(Width) ||
-            !Reader.ReadInt32(MinWidth) || !Reader.ReadInt32(MaxWidth) ||
-            !Reader.ReadByte(AllowClick) || !Reader.ReadByte(AllowSize) ||
-            !Reader.ReadInt32(Alignment))
-            return;
+    ReadHeaderRecords(Data, DataLen, [this](const THeaderRecord& R) {
         THeaderSection* S = Sections().Add();
-        S->SetText(Text);
-        S->SetStyle(Style == hsOwnerDraw ? hsOwnerDraw : hsText);
-        S->SetAlignment(Alignment == taRightJustify || Alignment == taCenter ? TAlignment(Alignment)
-                                                                             : taLeftJustify);
-        S->SetWidth(Width);
-        S->SetMinWidth(MinWidth);
-        S->SetMaxWidth(MaxWidth);
-        S->SetAllowClick(AllowClick != 0);
-        S->SetAllowSize(AllowSize != 0);
-    }
+        S->SetText(R.Text);
+        S->SetStyle(R.Style == hsOwnerDraw ? hsOwnerDraw : hsText);
+        S->SetAlignment(R.Alignment == taRightJustify || R.Alignment == taCenter
+                            ? TAlignment(R.Alignment)
+                            : taLeftJustify);
+        S->SetWidth(R.Width);
+        S->SetMinWidth(R.MinWidth);
+        S->SetMaxWidth(R.MaxWidth);
+        S->SetAllowClick(R.AllowClick);
+        S->SetAllowSize(R.AllowSize);
+    });
 }
 
 bool THeaderControl::WriteSCUResource(TResourceStream& Stream) {
@@ -399,14 +388,8 @@ bool THeaderControl::WriteSCUResource(TResourceStream& Stream) {
     Writer.WriteInt32(FSections->Count());
     for (int I = 0; I < FSections->Count(); ++I) {
         const THeaderSection& S = *FSections->Items(I);
-        Writer.WriteShortString(S.Text());
-        Writer.WriteInt32(S.Style());
-        Writer.WriteInt32(S.Width());
-        Writer.WriteInt32(S.MinWidth());
-        Writer.WriteInt32(S.MaxWidth());
-        Writer.WriteByte(S.AllowClick() ? 1 : 0);
-        Writer.WriteByte(S.AllowSize() ? 1 : 0);
-        Writer.WriteInt32(S.Alignment());
+        WriteHeaderRecord(Writer, {S.Text(), S.Style(), S.Width(), S.MinWidth(), S.MaxWidth(),
+                                   S.AllowClick(), S.AllowSize(), S.Alignment()});
     }
     return Stream.NewResourceEntry(ResHeaders, Writer.Data().data(), Writer.Data().size());
 }

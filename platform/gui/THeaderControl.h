@@ -3,16 +3,13 @@
 
 #include "platform/core/TCollection.h"
 #include "platform/core/TCollectionItem.h"
+#include "platform/gui/HeaderTypes.h"
 #include "platform/gui/TAlignment.h"
 #include "platform/gui/TControl.h"
 
-#include <functional>
 #include <string>
 
 class THeaderControl;
-
-enum THeaderSectionStyle { hsText, hsOwnerDraw };
-enum TSectionTrackState { tsTrackBegin, tsTrackMove, tsTrackEnd };
 
 // One section: a caption over a width that stays within MinWidth and MaxWidth.
 class THeaderSection : public TCollectionItem {
@@ -72,12 +69,6 @@ private:
     THeaderControl* FHeaderControl;
 };
 
-using TSectionNotifyEvent = std::function<void(TObject* Sender, THeaderSection* Section)>;
-using TSectionTrackEvent = std::function<void(TObject* Sender, THeaderSection* Section, int Width,
-                                              TSectionTrackState State)>;
-using TDrawSectionEvent =
-    std::function<void(TObject* Sender, THeaderSection* Section, const TRect& Rect, bool Pressed)>;
-
 // A header bar aligned to the top. A left press on a section shows it pressed and a release
 // on it clicks it; a press within a pixel of an AllowSize section's right edge drags that
 // edge with an inverted line and sets the width on release. "rnHeaders" stores the sections.
@@ -110,10 +101,10 @@ public:
                          std::size_t DataLen) override;
     bool WriteSCUResource(TResourceStream& Stream) override;
 
-    TSectionNotifyEvent OnSectionClick;
-    TSectionNotifyEvent OnSectionResize;
-    TSectionTrackEvent OnSectionTrack;
-    TDrawSectionEvent OnDrawSection;
+    TSectionNotifyEvent<THeaderSection> OnSectionClick;
+    TSectionNotifyEvent<THeaderSection> OnSectionResize;
+    TSectionTrackEvent<THeaderSection> OnSectionTrack;
+    TDrawSectionEvent<THeaderSection> OnDrawSection;
 
 protected:
     using TSectionsMaker = THeaderSections* (*)(THeaderControl* Owner);

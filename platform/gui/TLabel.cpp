@@ -41,7 +41,7 @@ void TLabel::ApplyText() {
     if (FFocusControl != nullptr && Buddy == nullptr)
         QTimer::singleShot(0, Label, [this] { ApplyText(); });
     Label->setBuddy(Buddy);
-    Label->setText(Buddy != nullptr ? QtCaption(Caption()) : QtPlainCaption(Caption()));
+    SetLiteralText(Label, Buddy != nullptr ? QtCaption(Caption()) : QtPlainCaption(Caption()));
     Label->setWordWrap(FWordWrap);
     Qt::Alignment Horizontal = Qt::AlignLeft;
     if (FAlignment == taRightJustify)

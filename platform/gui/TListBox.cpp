@@ -1,17 +1,20 @@
 // List boxes over QListWidget, with owner-drawn entries of a fixed height.
 #include "platform/gui/TListBox.h"
 
+#include "platform/core/Exception.h"
 #include "platform/gui/QtConvert.h"
-#include "platform/gui/TApplication.h"
+#include "platform/gui/RunState.h"
 #include "platform/gui/TCanvas.h"
 #include "platform/gui/WidgetColors.h"
 
 #include <QListWidget>
+#include <QMetaObject>
 #include <QPainter>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QStyledItemDelegate>
 #include <array>
+#include <exception>
 
 namespace {
 
@@ -49,7 +52,11 @@ public:
         TCanvas Canvas(Painter);
         Canvas.SetFont(FListBox.Font());
         const TRect Area = QtToPMRect(Option.rect, Canvas.Height());
-        FListBox.OnDrawItem(&FListBox, Canvas, Index.row(), Area, State);
+        try {
+            FListBox.OnDrawItem(&FListBox, Canvas, Index.row(), Area, State);
+        } catch (const std::exception& E) {
+            FListBox.DrawItemFailed(E.what());
+        }
         Canvas.DeleteClipRegion();
         Painter->restore();
     }
@@ -254,6 +261,7 @@ void TListBox::ItemChanged(int Index) {
 }
 
 void TListBox::ItemsReset() {
+    FDrawError.clear();
     QListWidget* List = ListOf(Widget());
     if (List == nullptr) {
         FItemIndex = -1;
@@ -270,6 +278,20 @@ void TListBox::ItemsReset() {
 void TListBox::ItemsUpdating(bool Updating) {
     if (QWidget* List = Widget())
         List->setUpdatesEnabled(!Updating);
+}
+
+void TListBox::DrawItemFailed(const std::string& Message) {
+    if (Message == FDrawError)
+        return;
+    FDrawError = Message;
+    // Reported once painting is over: a message box cannot open inside Qt's paint.
+    QMetaObject::invokeMethod(
+        Widget(),
+        [Message] {
+            if (TRunHost* host = RunHost())
+                host->HandleException(Exception(Message));
+        },
+        Qt::QueuedConnection);
 }
 
 void TListBox::ColorChanged() {

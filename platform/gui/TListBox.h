@@ -6,6 +6,7 @@
 #include "platform/gui/TControlStrings.h"
 
 #include <functional>
+#include <string>
 
 class TCanvas;
 
@@ -74,6 +75,9 @@ private:
     void ShowItemIndex();
     void SelectSilently();
     void SelectionChangedByWidget();
+    // An entry's drawing raised Message: reported after the paint, once until another error
+    // or new items, so repaints do not repeat it.
+    void DrawItemFailed(const std::string& Message);
 
     TControlStrings FItems;
     int FItemIndex = -1;
@@ -82,4 +86,5 @@ private:
     int FItemHeight = 0;
     bool FMultiSelect = false;
     bool FExtendedSelect = false;
+    std::string FDrawError;
 };

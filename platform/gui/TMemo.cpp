@@ -1,6 +1,7 @@
 // The multi-line edit control: properties, the entry field's calls, window life cycle.
 #include "platform/gui/TMemo.h"
 
+#include "platform/gui/OutlineText.h"
 #include "platform/gui/TColor.h"
 #include "platform/gui/TFont.h"
 #include "platform/gui/TMemoDocument.h"
@@ -85,7 +86,7 @@ void TMemo::SetupComponent() {
     SetTabStop(true);
     SetBounds(Left(), Bottom(), 185, 89);
     FDoc->SetWordWrap(FWordWrap);
-    FDoc->SetFont(QtFontOf(Font()));
+    FDoc->SetFont(QtFontOf(Font()), HasOutline(Font()));
     UpdateWrapWidth();
 }
 
@@ -218,7 +219,7 @@ void TMemo::ColorChanged() {
 }
 
 void TMemo::FontChanged() {
-    FDoc->SetFont(QtFontOf(Font()));
+    FDoc->SetFont(QtFontOf(Font()), HasOutline(Font()));
     UpdateWrapWidth();
     if (FView != nullptr) {
         FView->LayoutChanged();
@@ -334,6 +335,10 @@ void TMemo::SelectAll() {
 
 void TMemo::Format(int Format) {
     FDoc->Engine().Format(Format);
+}
+
+void TMemo::TakeImportBuffer(TMleBuffer& Buffer) {
+    FDoc->Engine().TakeImportBuffer(Buffer);
 }
 
 void TMemo::SetImportExport(const char* Buffer, std::size_t Size) {

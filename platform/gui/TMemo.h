@@ -55,6 +55,8 @@ public:
     void SelectAll();
 
     void Format(int Format);
+    // The engine's TakeImportBuffer: an empty control keeps Buffer's bytes as its text.
+    void TakeImportBuffer(TMleBuffer& Buffer);
     void SetImportExport(const char* Buffer, std::size_t Size);
     void SetImportExport(char* Buffer, std::size_t Size);
     std::size_t Import(IPT& Ipt, std::size_t Count);

@@ -75,8 +75,9 @@ TMemoDocument::~TMemoDocument() {
     TInputBoundary::Instance().Remove(&FEngine);
 }
 
-void TMemoDocument::SetFont(const QFont& Font) {
+void TMemoDocument::SetFont(const QFont& Font, bool Outline) {
     FMetrics = std::make_unique<TTextMetrics>(Font);
+    FOutline = Outline;
     RebuildLayout();
 }
 

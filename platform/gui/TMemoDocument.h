@@ -33,7 +33,9 @@ public:
     const TMleEngine& Engine() const { return FEngine; }
     TTextMetrics& Metrics() const { return *FMetrics; }
 
-    void SetFont(const QFont& Font);
+    // Outline: the glyphs are drawn hollow, which a QFont cannot say.
+    void SetFont(const QFont& Font, bool Outline = false);
+    bool Outline() const { return FOutline; }
     bool WordWrap() const { return FWordWrap; }
     void SetWordWrap(bool Value);
     // The width in pixels that lines wrap at.
@@ -59,6 +61,7 @@ private:
 
     TMleEngine FEngine;
     std::unique_ptr<TTextMetrics> FMetrics;
+    bool FOutline = false;
     std::unique_ptr<TMleLayout> FLayout;
     bool FWordWrap = false;
     int FWrapWidth = 0;

@@ -1,6 +1,7 @@
 // The edit control's Qt widget.
 #include "platform/gui/TMemoView.h"
 
+#include "platform/gui/OutlineText.h"
 #include "platform/gui/QtKeys.h"
 #include "platform/gui/TClipboard.h"
 #include "platform/gui/TColor.h"
@@ -373,7 +374,7 @@ void TMemoView::PaintRow(QPainter& Painter, const TRow& Row, int Y) {
     auto flush = [&]() {
         if (!run.isEmpty()) {
             Painter.setPen(runSelected ? highlightText : FText);
-            Painter.drawText(QPointF(px(runX), baseline), run);
+            DrawFontText(Painter, QPointF(px(runX), baseline), run, FDoc.Outline());
             run.clear();
         }
     };

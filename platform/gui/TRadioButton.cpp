@@ -1,7 +1,7 @@
 // Radio buttons over QRadioButton, exclusive among the children of one parent.
 #include "platform/gui/TRadioButton.h"
 
-#include "platform/gui/TApplication.h"
+#include "platform/gui/RunState.h"
 
 #include <QRadioButton>
 

@@ -2,7 +2,7 @@
 #include "platform/gui/TRadioGroup.h"
 
 #include "platform/gui/CaptionText.h"
-#include "platform/gui/TApplication.h"
+#include "platform/gui/RunState.h"
 #include "platform/gui/WidgetColors.h"
 
 #include <QButtonGroup>

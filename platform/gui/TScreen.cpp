@@ -1,6 +1,7 @@
 // The screen over Qt's font database, cursors, style icons and screen geometry.
 #include "platform/gui/TScreen.h"
 
+#include "platform/gui/QtControl.h"
 #include "platform/gui/QtConvert.h"
 #include "platform/gui/TBitmap.h"
 #include "platform/gui/TFont.h"
@@ -115,7 +116,7 @@ std::optional<QImage> SysPointerImage(int id) {
 enum class FaceClass { Own, Fixed, General, GeneralBold };
 
 FaceClass ClassOf(const std::string& face) {
-    for (const char* fixed : {"System VIO", "Courier"}) {
+    for (const char* fixed : {"System VIO", "Courier", "Courier New"}) {
         if (SameText(face, fixed))
             return FaceClass::Fixed;
     }
@@ -156,6 +157,10 @@ void TScreen::LoadFonts() {
                 AddListFont(MakeFont(family, style, size));
         }
     }
+}
+
+void TScreen::AddFont(std::unique_ptr<TFont> Font) {
+    AddListFont(std::move(Font));
 }
 
 // One font can appear under two families ("DejaVu Sans" "Condensed Bold" and "DejaVu Sans
@@ -204,7 +209,10 @@ TFont* TScreen::GetFontFromPointSize(const std::string& FaceName, int PointSize)
     auto key = std::make_pair(FromQString(ToQString(FaceName).toLower()), PointSize);
     if (auto cached = FSizedFonts.find(key); cached != FSizedFonts.end())
         return cached->second;
-    TFont* face = FindFace(ResolveFace(FaceName));
+    // An installed face of that name wins over the core face it may stand for.
+    TFont* face = FindFace(FaceName);
+    if (face == nullptr)
+        face = FindFace(ResolveFace(FaceName));
     TFontAttributes attributes = 0;
     if (face == nullptr && ClassOf(FaceName) == FaceClass::GeneralBold) {
         face = FindFace(ResolveFace("WarpSans"));
@@ -224,7 +232,7 @@ TFont* TScreen::GetFontFromPointSize(const std::string& FaceName, int PointSize)
     } else {
         int size = PointSize >= 1 ? PointSize : face->PointSize();
         result = Keep(std::make_unique<TFont>(face->Family(), face->Style(), size, ftOutline,
-                                              face->FixedPitch()));
+                                              face->FixedPitch(), face->Name()));
         result->SetAttributes(attributes);
     }
     FSizedFonts[key] = result;
@@ -235,7 +243,7 @@ TFont* TScreen::CreateCompatibleFont(const TFont* Font) {
     if (Font == nullptr)
         return nullptr;
     TFont* copy = Keep(std::make_unique<TFont>(Font->Family(), Font->Style(), Font->PointSize(),
-                                               Font->FontType(), Font->FixedPitch()));
+                                               Font->FontType(), Font->FixedPitch(), Font->Name()));
     copy->SetAttributes(Font->Attributes());
     return copy;
 }
@@ -286,6 +294,10 @@ const TBitmap* TScreen::SysPointer(int Id) {
 TPoint TScreen::CursorPos() const {
     QPoint p = QCursor::pos();
     return TPoint{p.x(), Height() - 1 - p.y()};
+}
+
+TControl* TScreen::GetControlFromPoint(TPoint Point) const {
+    return ControlOfWidget(QApplication::widgetAt(QPoint(Point.X, Height() - 1 - Point.Y)));
 }
 
 int TScreen::Width() const {

@@ -11,6 +11,7 @@
 
 class QCursor;
 class TBitmap;
+class TControl;
 class TFont;
 
 // Cursor numbers: the built-in shapes are 0 and negative, added cursors count from 1.
@@ -49,10 +50,13 @@ public:
     // One font per installed family and style; bitmap fonts once per size.
     int FontCount() const { return int(FFonts.size()); }
     TFont* Fonts(int Index) const;
+    // Appends a font to the list, after the desktop's (tests add faces the desktop lacks).
+    void AddFont(std::unique_ptr<TFont> Font);
     TFont* SystemDefaultFont() const { return FSystemDefaultFont; }
     TFont* MenuFont() const { return FMenuFont; }
     // The font of that face at that size, or nil when the system has no such face; the
-    // OS/2 core faces name the desktop's fixed and general fonts. A bitmap face gives its
+    // OS/2 core faces and "Courier New", when not installed, name the desktop's fixed and
+    // general fonts. A bitmap face gives its
     // nearest size; a size below 1 the face's own size. The screen keeps the font.
     TFont* GetFontFromPointSize(const std::string& FaceName, int PointSize);
     // A new font like Font (face, size, attributes) that the caller may change; nil for nil.
@@ -72,6 +76,8 @@ public:
 
     // The pointer's position on the screen, from the screen's lower left corner.
     TPoint CursorPos() const;
+    // The control whose window lies at Point of the screen (PM coordinates), or nullptr.
+    TControl* GetControlFromPoint(TPoint Point) const;
     int Width() const;
     int Height() const;
     // The part of each monitor that windows may use (less the desktop's panels), the

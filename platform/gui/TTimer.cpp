@@ -1,7 +1,7 @@
 // Timers over QTimer; a handler's exception goes to the application's report.
 #include "platform/gui/TTimer.h"
 
-#include "platform/gui/TApplication.h"
+#include "platform/gui/RunState.h"
 
 #include <QTimer>
 #include <algorithm>

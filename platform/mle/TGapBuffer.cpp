@@ -92,17 +92,32 @@ void TGapBuffer::Copy(std::size_t from, std::size_t count, char* out) const {
     }
 }
 
+void TGapBuffer::Adopt(char* data, std::size_t capacity) {
+    assert(Size() == 0 && data != nullptr);
+    std::free(FData);
+    FData = data;
+    FCapacity = capacity;
+    FGapStart = 0;
+    FGapEnd = capacity;
+}
+
 void TGapBuffer::Insert(std::size_t pos, const char* data, std::size_t count) {
     if (count == 0) {
         return;
     }
     char* room = Reserve(pos, count);
-    std::memcpy(room, data, count);
+    // The bytes may already lie in the gap, as an import from an adopted block does.
+    std::memmove(room, data, count);
     Commit(count);
 }
 
 void TGapBuffer::Erase(std::size_t pos, std::size_t count) {
     assert(pos + count <= Size());
+    // Bytes just before the gap join it where they are.
+    if (pos + count == FGapStart) {
+        FGapStart = pos;
+        return;
+    }
     MoveGap(pos);
     FGapEnd += count;
 }

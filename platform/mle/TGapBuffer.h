@@ -29,6 +29,19 @@ public:
     const char* Contiguous(std::size_t from, std::size_t to);
     void Copy(std::size_t from, std::size_t count, char* out) const;
 
+    // Takes a block from std::malloc as the storage of an empty buffer: all of it is gap.
+    void Adopt(char* data, std::size_t capacity);
+    // Whether count bytes at p lie in the gap at or after the gap's start, where Reserve
+    // at the gap's start writes without moving or growing anything.
+    bool InGap(const char* p, std::size_t count) const {
+        return FData != nullptr && p >= FData + FGapStart && count <= FGapEnd - FGapStart &&
+               p - (FData + FGapStart) <= static_cast<std::ptrdiff_t>(FGapEnd - FGapStart - count);
+    }
+    bool Holds(const char* p) const {
+        return FData != nullptr && p >= FData && p < FData + FCapacity;
+    }
+    std::size_t GapStart() const { return FGapStart; }
+
     void Insert(std::size_t pos, const char* data, std::size_t count);
     void Erase(std::size_t pos, std::size_t count);
     // Room for up to count bytes at pos, to be written and then taken with Commit.

@@ -4,11 +4,17 @@
 #include <algorithm>
 #include <bit>
 #include <cassert>
+#include <limits>
 
 namespace {
 
 constexpr std::size_t TargetBlock = 4096;
 constexpr std::size_t MaxBlock = 2 * TargetBlock;
+constexpr std::size_t Clean = std::numeric_limits<std::size_t>::max();
+
+std::size_t LowBit(std::size_t i) {
+    return i & (~i + 1);
+}
 
 } // namespace
 
@@ -17,7 +23,7 @@ void TLineIndex::Clear() {
     FBreaks.assign(1, 0);
     FTotalLength = 0;
     FTotalBreaks = 0;
-    FDirty = true;
+    FDirtyFrom = 0;
 }
 
 std::size_t TLineIndex::MemoryUsed() const {
@@ -26,12 +32,15 @@ std::size_t TLineIndex::MemoryUsed() const {
 }
 
 void TLineIndex::Rebuild() const {
-    if (!FDirty) {
+    if (FDirtyFrom == Clean) {
         return;
     }
     auto& self = const_cast<TLineIndex&>(*this);
-    std::size_t kept = 0;
-    for (std::size_t i = 0; i < FLength.size(); ++i) {
+    const std::size_t from =
+        std::min({FDirtyFrom, FLength.size(), std::max<std::size_t>(FTreeLength.size(), 1) - 1});
+    // Empty blocks from there on go; the searches step over those before it.
+    std::size_t kept = from;
+    for (std::size_t i = from; i < FLength.size(); ++i) {
         if (FLength[i] != 0) {
             self.FLength[kept] = FLength[i];
             self.FBreaks[kept] = FBreaks[i];
@@ -41,19 +50,28 @@ void TLineIndex::Rebuild() const {
     kept = std::max<std::size_t>(kept, 1);
     self.FLength.resize(kept);
     self.FBreaks.resize(kept);
-    std::size_t n = kept;
-    FTreeLength.assign(n + 1, 0);
-    FTreeBreaks.assign(n + 1, 0);
-    for (std::size_t i = 1; i <= n; ++i) {
-        FTreeLength[i] += FLength[i - 1];
-        FTreeBreaks[i] += FBreaks[i - 1];
-        std::size_t parent = i + (i & (~i + 1));
-        if (parent <= n) {
+    FTreeLength.resize(kept + 1);
+    FTreeBreaks.resize(kept + 1);
+    // The entries up to from cover unchanged blocks only; each later one is its block plus
+    // the entries below it, which pass their sums up in order.
+    for (std::size_t i = from + 1; i <= kept; ++i) {
+        FTreeLength[i] = FLength[i - 1];
+        FTreeBreaks[i] = FBreaks[i - 1];
+    }
+    auto addToParent = [&](std::size_t i) {
+        const std::size_t parent = i + LowBit(i);
+        if (parent <= kept) {
             FTreeLength[parent] += FTreeLength[i];
             FTreeBreaks[parent] += FTreeBreaks[i];
         }
+    };
+    for (std::size_t i = from; i > 0; i -= LowBit(i)) {
+        addToParent(i);
     }
-    FDirty = false;
+    for (std::size_t i = from + 1; i <= kept; ++i) {
+        addToParent(i);
+    }
+    FDirtyFrom = Clean;
 }
 
 TLineIndex::TLocation TLineIndex::Locate(std::size_t pos) const {
@@ -77,10 +95,10 @@ TLineIndex::TLocation TLineIndex::Locate(std::size_t pos) const {
 void TLineIndex::Update(std::size_t block, std::int64_t deltaLength, std::int64_t deltaBreaks) {
     FLength[block] = static_cast<std::uint32_t>(FLength[block] + deltaLength);
     FBreaks[block] = static_cast<std::uint32_t>(FBreaks[block] + deltaBreaks);
-    if (FDirty) {
+    if (FDirtyFrom <= block) {
         return;
     }
-    for (std::size_t i = block + 1; i < FTreeLength.size(); i += i & (~i + 1)) {
+    for (std::size_t i = block + 1; i < FTreeLength.size(); i += LowBit(i)) {
         FTreeLength[i] += deltaLength;
         FTreeBreaks[i] += deltaBreaks;
     }
@@ -120,7 +138,7 @@ std::size_t TLineIndex::Resplit(std::size_t block, std::size_t start, std::size_
     FBreaks.erase(FBreaks.begin() + block);
     FLength.insert(FLength.begin() + block, lengths.begin(), lengths.end());
     FBreaks.insert(FBreaks.begin() + block, breaks.begin(), breaks.end());
-    FDirty = true;
+    Invalidate(block);
     return total;
 }
 
@@ -153,7 +171,7 @@ std::size_t TLineIndex::Erasing(std::size_t pos, std::size_t count) {
         ++block;
         if (rest > 0 && single) {
             single = false;
-            FDirty = true;
+            Invalidate(block);
         }
     }
     FTotalLength -= count;
@@ -166,7 +184,7 @@ std::size_t TLineIndex::LineFromChar(std::size_t pos) const {
     Rebuild();
     TLocation at = Locate(pos);
     std::size_t before = 0;
-    for (std::size_t i = at.Block; i > 0; i -= i & (~i + 1)) {
+    for (std::size_t i = at.Block; i > 0; i -= LowBit(i)) {
         before += FTreeBreaks[i];
     }
     return before + FText.CountByte(at.Start, pos, '\n');

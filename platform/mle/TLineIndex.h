@@ -3,6 +3,7 @@
 
 #include "platform/mle/TGapBuffer.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -36,6 +37,7 @@ private:
     TLocation Locate(std::size_t pos) const;
     std::size_t Resplit(std::size_t block, std::size_t start, std::size_t end);
     void Update(std::size_t block, std::int64_t deltaLength, std::int64_t deltaBreaks);
+    void Invalidate(std::size_t block) { FDirtyFrom = std::min(FDirtyFrom, block); }
     void Rebuild() const;
 
     const TGapBuffer& FText;
@@ -43,7 +45,9 @@ private:
     std::vector<std::uint32_t> FBreaks;
     mutable std::vector<std::uint64_t> FTreeLength;
     mutable std::vector<std::uint64_t> FTreeBreaks;
-    mutable bool FDirty = true;
+    // The first block whose place or count the trees no longer hold (Clean: none). Only the
+    // trees' entries from there on are rebuilt, so appending blocks costs only the new ones.
+    mutable std::size_t FDirtyFrom = 0;
     std::size_t FTotalLength = 0;
     std::size_t FTotalBreaks = 0;
 };

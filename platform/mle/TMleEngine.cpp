@@ -12,13 +12,14 @@
 
 namespace {
 
-// Converts CFTEXT bytes to text: CR LF becomes LF; a lone CR or LF stays as it is.
+// Converts CFTEXT bytes to text: CR LF becomes LF; a lone CR or LF stays as it is. The output
+// may start where the input does (a conversion in place), never after it.
 std::size_t ConvertCrLf(const char* p, const char* end, char* out) {
     char* o = out;
     while (p < end) {
         const char* cr = static_cast<const char*>(std::memchr(p, '\r', end - p));
         const char* runEnd = cr ? cr : end;
-        std::memcpy(o, p, runEnd - p);
+        std::memmove(o, p, runEnd - p);
         o += runEnd - p;
         if (!cr) {
             break;
@@ -240,6 +241,14 @@ void TMleEngine::Replace(IPT pos, IPT removed, const char* data, std::size_t ins
     Changed(pos, removed, static_cast<IPT>(inserted), linesRemoved, linesInserted);
 }
 
+void TMleEngine::TakeImportBuffer(TMleBuffer& buffer) {
+    if (QueryTextLength() != 0 || buffer.Data() == nullptr) {
+        return;
+    }
+    const std::size_t capacity = buffer.Capacity();
+    FText.Adopt(buffer.Release(), capacity);
+}
+
 std::size_t TMleEngine::Import(IPT& ipt, std::size_t count) {
     if (FImport == nullptr) {
         return 0;
@@ -247,6 +256,14 @@ std::size_t TMleEngine::Import(IPT& ipt, std::size_t count) {
     count = std::min(count, FBufferSize);
     IPT at = Clamp(ipt);
     const char* p = FImport;
+    // A chunk of a taken buffer is converted where it lies; one that the text's own storage
+    // holds anywhere else would be overwritten by the edit, so it is copied out first.
+    std::string copy;
+    if (FText.Holds(p) &&
+        !(FText.InGap(p, count) && static_cast<std::size_t>(at) == FText.GapStart())) {
+        copy.assign(p, count);
+        p = copy.data();
+    }
     const char* end = p + count;
     BeginStep(TRun::None, at);
     if (FFormat == MLFIE_NOTRANS) {

@@ -3,6 +3,7 @@
 
 #include "platform/mle/TGapBuffer.h"
 #include "platform/mle/TLineIndex.h"
+#include "platform/mle/TMleBuffer.h"
 #include "platform/mle/TUndoStack.h"
 
 #include <cstddef>
@@ -62,6 +63,11 @@ public:
     // The buffer of the next imports (source) or exports (target).
     void SetImportExport(const char* buffer, std::size_t size);
     void SetImportExport(char* buffer, std::size_t size);
+    // The bytes of buffer are imported next, in order, each chunk at the end of the text and
+    // before any other change: an empty engine takes buffer's block as its storage (buffer
+    // ends empty, its bytes stay where they are until imported), so they are converted in
+    // place and held once. An engine that holds text leaves buffer as it is.
+    void TakeImportBuffer(TMleBuffer& buffer);
     // Inserts count bytes of the buffer at ipt in the current format and advances ipt;
     // returns the bytes added to the text. Allowed when read-only.
     std::size_t Import(IPT& ipt, std::size_t count);

@@ -16,8 +16,10 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <string>
+#include <sys/mount.h>
 
 namespace fs = std::filesystem;
 
@@ -49,6 +51,33 @@ public:
 
 private:
     HFILE FFile = 0;
+};
+
+// A small file system of its own on a folder, for as long as the guard lives.
+class TMountedFolder {
+public:
+    explicit TMountedFolder(const std::string& Folder) : FFolder(Folder) {
+        fs::create_directory(Folder);
+        FMounted = mount("tmpfs", Folder.c_str(), "tmpfs", 0, "size=64k") == 0;
+        FError = FMounted ? 0 : errno;
+    }
+    ~TMountedFolder() {
+        if (FMounted)
+            umount2(FFolder.c_str(), MNT_DETACH);
+    }
+    TMountedFolder(const TMountedFolder&) = delete;
+    TMountedFolder& operator=(const TMountedFolder&) = delete;
+
+    bool Mounted() const { return FMounted; }
+    std::string Error() const { return std::strerror(FError); }
+    bool MakeReadOnly() const {
+        return mount(nullptr, FFolder.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) == 0;
+    }
+
+private:
+    std::string FFolder;
+    bool FMounted = false;
+    int FError = 0;
 };
 
 class OpenSaveTest : public EditorTest {
@@ -289,6 +318,22 @@ TEST_F(OpenSaveTest, RefusedSavesReportAndKeepTheDocument) {
     EXPECT_EQ(ReadText(held), "old\n");
     EXPECT_EQ(MainForm->FFilename, readOnly) << "a failed save as keeps the old name";
     EXPECT_EQ(Panel(3), "Modified");
+}
+
+TEST_F(OpenSaveTest, ReadOnlyMountGetsTheReadOnlyText) {
+    const TMountedFolder folder(Dir.File("mount"));
+    if (!folder.Mounted())
+        GTEST_SKIP() << "cannot mount a small tmpfs here: " << folder.Error();
+    const std::string name = Dir.File("mount/notes.txt");
+    ASSERT_TRUE(Open("mount/notes.txt", "old\n"));
+    ASSERT_TRUE(folder.MakeReadOnly());
+    Type("new ");
+    Modal.ThenResult(cmOK);
+    EXPECT_FALSE(MainForm->SaveFile());
+    ASSERT_EQ(Modal.Shown().size(), 1u);
+    EXPECT_EQ(Modal.Shown()[0].Text, "Cannot save to read-only file: " + name);
+    EXPECT_EQ(ReadText(name), "old\n");
+    EXPECT_TRUE(MainForm->GetChanged());
 }
 
 TEST_F(OpenSaveTest, AccessDeniedSaveNamesTheCause) {

@@ -1,11 +1,10 @@
-// The main window's logic that needs no window: command line, line ends, chunks, settings, texts.
+// The main window's logic that needs no window: command line, settings, texts, document files.
 #include "editor/MainFormUnit.h"
 
 #include "EditorTestSupport.h"
 
 #include "platform/gui/TFont.h"
 #include "platform/gui/TScreen.h"
-#include "platform/mle/TMleEngine.h"
 #include "platform/os/DosFile.h"
 #include "platform/os/DosSystem.h"
 #include "platform/os/SystemCalls.h"
@@ -20,7 +19,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -55,126 +53,6 @@ TEST(CommandLineTest, SwitchesAndFileNames) {
         EXPECT_EQ(line.FileName, c.FileName);
         EXPECT_EQ(line.ReadOnly, c.ReadOnly);
         EXPECT_EQ(line.ShowUsage, c.ShowUsage);
-    }
-}
-
-TEST(DetectTextFormatTest, TheFirstLineFeedDecides) {
-    struct TCase {
-        std::string Text;
-        TTextFormat Expected;
-    };
-    const TCase cases[] = {
-        {"a\r\nb", tfDOS},
-        {"a\nb\r\n", tfUnix},
-        {"\nabc", tfDOS},
-        {"\r\n", tfDOS},
-        {"x\n", tfUnix},
-        {"", tfDOS},
-        {"\n", tfDOS},
-        {"no line end", tfDOS},
-        {std::string(65536, 'a') + "\n", tfDOS},
-        {std::string(65535, 'a') + "\n", tfUnix},
-        {std::string(65534, 'a') + "\r\n", tfDOS},
-    };
-    TMainForm form(nullptr);
-    for (const TCase& c : cases) {
-        SCOPED_TRACE(c.Text.size());
-        form.FTextFormat = c.Expected == tfDOS ? tfUnix : tfDOS;
-        form.DetectTextFormat(c.Text.data(), static_cast<std::int64_t>(c.Text.size()));
-        EXPECT_EQ(form.FTextFormat, c.Expected);
-    }
-    EXPECT_EQ(MLMFormat(tfDOS), MLFIE_CFTEXT);
-    EXPECT_EQ(MLMFormat(tfUnix), MLFIE_NOTRANS);
-}
-
-TEST(ImportChunkTest, ChunksNeverSplitALineEndOrACharacter) {
-    struct TCase {
-        const char* What;
-        std::string Text;
-        std::size_t Expected;
-    };
-    const std::string fill(65279, 'a');
-    const TCase cases[] = {
-        {"short text whole", "abc\r\ndef", 8},
-        {"plain text cut at the limit", std::string(70000, 'a'), 65280},
-        {"CR LF across the limit", fill + "\r\n" + "rest", 65281},
-        {"CR alone at the limit", fill + "\rx", 65280},
-        {"CR at the text's end", fill + "\r", 65280},
-        {"three-byte character across the limit", fill + "\xE2\x82\xAC" + "z", 65282},
-        {"stray continuation byte", fill + "\x82" + "zz", 65280},
-        {"cut sequence at the text's end", fill + "\xE2\x82", 65280},
-        {"sequence ending at the limit", std::string(65278, 'a') + "\xC3\xA9" + "z", 65280},
-    };
-    for (const TCase& c : cases) {
-        SCOPED_TRACE(c.What);
-        EXPECT_EQ(ImportChunkLength(c.Text.data(), c.Text.data() + c.Text.size()), c.Expected);
-    }
-}
-
-TEST(ImportChunkTest, ChunksCoverEveryByteOnce) {
-    std::string text;
-    for (int i = 0; text.size() < 300000; ++i)
-        text += i % 7 == 0 ? "\r\n" : i % 5 == 0 ? "\xF0\x9F\x98\x80" : i % 3 == 0 ? "\xFF" : "ab";
-    std::size_t pos = 0;
-    int chunks = 0;
-    while (pos < text.size()) {
-        const std::size_t length = ImportChunkLength(text.data() + pos, text.data() + text.size());
-        ASSERT_GT(length, 0u);
-        ASSERT_LE(length, 65283u);
-        pos += length;
-        EXPECT_FALSE(pos < text.size() && text[pos - 1] == '\r' && text[pos] == '\n');
-        ++chunks;
-    }
-    EXPECT_EQ(pos, text.size());
-    EXPECT_GE(chunks, 5);
-}
-
-namespace {
-
-// The chunk end by walking every character from the chunk's start.
-std::size_t WalkedChunkLength(const char* Start, const char* End) {
-    const char* limit = Start + std::min<std::size_t>(65280, End - Start);
-    const char* p = Start;
-    while (p < limit) {
-        const auto byte = static_cast<unsigned char>(*p);
-        if (byte == '\r') {
-            ++p;
-            if (p < End && *p == '\n')
-                ++p;
-            continue;
-        }
-        std::size_t length = 1;
-        if (byte >= 0xC2 && byte <= 0xDF)
-            length = 2;
-        else if (byte >= 0xE0 && byte <= 0xEF)
-            length = 3;
-        else if (byte >= 0xF0 && byte <= 0xF4)
-            length = 4;
-        bool whole = static_cast<std::size_t>(End - p) >= length;
-        for (std::size_t i = 1; whole && i < length; ++i)
-            whole = (static_cast<unsigned char>(p[i]) & 0xC0) == 0x80;
-        p += whole ? length : 1;
-    }
-    return static_cast<std::size_t>(p - Start);
-}
-
-} // namespace
-
-// Random bytes rich in line ends, lead and continuation bytes, cut at every offset near
-// the chunk's limit: the chunk ends where a walk over every character ends.
-TEST(ImportChunkTest, ChunksEndWhereAWalkOverEveryCharacterEnds) {
-    const unsigned char alphabet[] = {'a',  '\r', '\n', 0x80, 0x82, 0xBF,
-                                      0xC3, 0xE2, 0xF0, 0xF4, 0xC0, 0xFF};
-    std::mt19937 rng(3);
-    for (int round = 0; round < 60; ++round) {
-        std::string text(65300, 'a');
-        for (std::size_t i = 65260; i < text.size(); ++i)
-            text[i] = static_cast<char>(alphabet[rng() % sizeof alphabet]);
-        for (std::size_t cut = 65270; cut <= text.size(); ++cut) {
-            const char* end = text.data() + cut;
-            ASSERT_EQ(ImportChunkLength(text.data(), end), WalkedChunkLength(text.data(), end))
-                << "round " << round << ", cut " << cut;
-        }
     }
 }
 
@@ -539,90 +417,4 @@ TEST_F(DocumentFileTest, FullDiskReportsTheErrorAndKeepsTheOldFile) {
     EXPECT_EQ(message.rfind("Error saving file: " + name + " ", 0), 0u) << message;
     EXPECT_NE(message.find("No space left on device"), std::string::npos) << message;
     EXPECT_EQ(ReadText(name), "old text");
-}
-
-namespace {
-
-// The document's way into the edit engine and back, as opening and saving take it.
-std::string LoadAndExport(const std::string& File, TTextFormat& Format) {
-    TMainForm form(nullptr);
-    form.DetectTextFormat(File.data(), static_cast<std::int64_t>(File.size()));
-    Format = form.FTextFormat;
-    TMleEngine engine;
-    engine.Format(MLMFormat(Format));
-    IPT ipt = 0;
-    const char* chunk = File.data();
-    const char* end = File.data() + File.size();
-    while (chunk < end) {
-        const std::size_t length = ImportChunkLength(chunk, end);
-        engine.SetImportExport(chunk, length);
-        engine.Import(ipt, length);
-        chunk += length;
-    }
-    const IPT textLength = engine.QueryFormatTextLength(0, engine.QueryTextLength());
-    std::string out(static_cast<std::size_t>(textLength), '\0');
-    IPT start = 0;
-    IPT exported = 0;
-    while (exported < textLength) {
-        std::size_t length = static_cast<std::size_t>(std::min<IPT>(65280, textLength - exported));
-        engine.SetImportExport(out.data() + exported, length);
-        const std::size_t written = engine.Export(start, length);
-        if (written == 0)
-            break;
-        exported += static_cast<IPT>(written);
-    }
-    out.resize(static_cast<std::size_t>(exported));
-    return out;
-}
-
-} // namespace
-
-TEST(DocumentRoundTripTest, OpenAndSaveWithoutEditsKeepEveryByte) {
-    std::string large;
-    while (large.size() < 200000)
-        large += "line of text\xC3\xA9\r\n";
-    std::string crAtChunkEnd(65279, 'a');
-    crAtChunkEnd += "\r\nafter";
-    const struct {
-        const char* What;
-        std::string Bytes;
-        TTextFormat Format;
-    } cases[] = {
-        {"empty", "", tfDOS},
-        {"CR LF with final break", "one\r\ntwo\r\n", tfDOS},
-        {"CR LF without final break", "one\r\ntwo", tfDOS},
-        {"LF with final break", "one\ntwo\n", tfUnix},
-        {"LF without final break", "one\ntwo", tfUnix},
-        {"NUL bytes", std::string("a\0b\nc\0\n", 7), tfUnix},
-        {"invalid UTF-8", "\xFF\xFE\x80 x\n\xC3(\n\xE2\x82\n", tfUnix},
-        {"byte order mark", "\xEF\xBB\xBFhead\r\nbody\r\n", tfDOS},
-        {"lone CR in a LF file", "a\rb\nc\r\r\n", tfUnix},
-        {"many chunks", large, tfDOS},
-        {"CR LF across the first chunk's end", crAtChunkEnd, tfDOS},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.What);
-        TTextFormat format = tfDOS;
-        const std::string saved = LoadAndExport(c.Bytes, format);
-        EXPECT_EQ(format, c.Format);
-        EXPECT_TRUE(saved == c.Bytes) << saved.size() << " bytes against " << c.Bytes.size();
-    }
-}
-
-TEST(ReadFileTextTest, ReadsWhatTheFileHoldsAndRefusesImpossibleSizes) {
-    TTempDir dir;
-    const std::string name = dir.File("data.bin");
-    const std::string bytes("x\0y\r\n\xFF", 6);
-    WriteText(name, bytes);
-    HFILE file = 0;
-    ULONG action = 0;
-    ASSERT_EQ(DosOpen(name, &file, &action, 0, FILE_NORMAL, OPEN_ACTION_OPEN_IF_EXISTS,
-                      OPEN_SHARE_DENYREADWRITE | OPEN_ACCESS_READONLY),
-              NO_ERROR);
-    std::string text;
-    EXPECT_EQ(ReadFileText(file, 100, text), NO_ERROR);
-    EXPECT_TRUE(text == bytes);
-    EXPECT_EQ(ReadFileText(file, std::uint64_t(1) << 62, text), ERROR_NOT_ENOUGH_MEMORY);
-    EXPECT_TRUE(text.empty());
-    EXPECT_EQ(DosClose(file), NO_ERROR);
 }

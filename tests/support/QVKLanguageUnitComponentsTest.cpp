@@ -23,6 +23,7 @@
 #include "platform/gui/TRadioGroup.h"
 #include "platform/gui/TTabSet.h"
 #include "platform/gui/TTabbedNotebook.h"
+#include "tests/platform/gui/GuiTestDriver.h"
 
 #include <memory>
 #include <string>
@@ -201,6 +202,21 @@ TEST_F(ComponentTranslation, FoundKeysAreWrittenWithoutMarkerAndChangeNothing) {
     EXPECT_EQ(ReadFile(Dir / "test.lng"), "TransForm.OKButton.Caption \"~Gut\" \r\n"
                                           "TransForm.OKButton.Hint \"Accept\" ***\r\n");
     EXPECT_EQ(Find<TBitBtn>("OKButton")->Caption(), "~OK");
+}
+
+// A language file comes from outside: what it says is shown as written, never as markup.
+TEST_F(ComponentTranslation, ShowsMarkupFromALanguageFileAsItStands) {
+    std::unique_ptr<TLanguageFile> language =
+        Language("TransForm.Caption \"<b>Title</b> [*] name\"\r\n"
+                 "TransForm.NameLabel.Caption \"<h1>Big</h1><img src=/tmp/qx.png>\"\r\n"
+                 "TransForm.OKButton.Caption \"<b>~OK</b>\"\r\n"
+                 "TransForm.Radio.Caption \"<i>Radio</i> & more\"\r\n");
+    Form->HandleNeeded();
+    language->LoadComponentLanguage(Form, true);
+    EXPECT_EQ(ShownText(Form), "<b>Title</b> [*] name");
+    EXPECT_EQ(ShownText(Find<TLabel>("NameLabel")), "<h1>Big</h1><img src=/tmp/qx.png>");
+    EXPECT_EQ(ShownText(Find<TBitBtn>("OKButton")), "<b>OK</b>");
+    EXPECT_EQ(ShownText(Find<TRadioButton>("Radio")), "<i>Radio</i> & more");
 }
 
 TEST_F(ComponentTranslation, AppliesTheTextsFoundInAnyCase) {

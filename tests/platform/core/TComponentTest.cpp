@@ -174,4 +174,23 @@ TEST(TComponent, LoadedEndsTheLoadingState) {
     EXPECT_EQ(c.ClassName(), "TComponent");
 }
 
+TEST(TComponent, DesigningReachesEveryOwnedComponentOrOnlyItself) {
+    TComponent form(nullptr);
+    auto* panel = CreateComponent<TComponent>(&form);
+    auto* inner = CreateComponent<TComponent>(panel);
+    auto* other = CreateComponent<TComponent>(&form);
+
+    form.SetDesigning(true);
+    for (const TComponent* c : std::vector<TComponent*>{&form, panel, inner, other})
+        EXPECT_TRUE(c->ComponentState().Contains(csDesigning));
+
+    panel->SetDesigning(false, false);
+    EXPECT_FALSE(panel->ComponentState().Contains(csDesigning));
+    EXPECT_TRUE(inner->ComponentState().Contains(csDesigning));
+
+    form.SetDesigning(false);
+    EXPECT_FALSE(inner->ComponentState().Contains(csDesigning));
+    EXPECT_FALSE(other->ComponentState().Contains(csDesigning));
+}
+
 } // namespace

@@ -37,4 +37,9 @@ TEST(CaptionText, KeepsUtf8) {
     EXPECT_EQ(QtCaption("~Größe"), QString::fromUtf8("&Größe"));
 }
 
+TEST(CaptionText, WindowTitlesKeepTheModifiedMark) {
+    EXPECT_EQ(QtWindowTitle("a[*]b [*][*]"), QString("a[*][*]b [*][*][*][*]"));
+    EXPECT_EQ(QtWindowTitle("<b>x</b>"), QString("<b>x</b>"));
+}
+
 } // namespace

@@ -6,11 +6,16 @@
 #include "platform/gui/TControl.h"
 #include "platform/gui/TScreen.h"
 
+#include <QAbstractButton>
 #include <QCursor>
 #include <QImage>
+#include <QLabel>
 #include <QPixmap>
+#include <QScreen>
 #include <QTest>
+#include <QTextDocument>
 #include <QWidget>
+#include <QWindow>
 
 #include <cassert>
 #include <stdexcept>
@@ -37,6 +42,18 @@ void KeyClick(QWidget* Widget, TKeyCode Key) {
     QTest::keyClick(Widget, key.key(), key.keyboardModifiers());
 }
 
+// QTest takes the point (0, 0) of a widget for its centre: the top left pixel can't be used.
+QPoint QtPoint(TControl* Control, int X, int Y) {
+    assert(Control->Widget() != nullptr);
+    const QPoint point(X, Control->Widget()->height() - 1 - Y);
+    assert(!point.isNull());
+    return point;
+}
+
+void PointerTo(TControl* Control, QPoint At) {
+    QCursor::setPos(Control->Widget()->mapToGlobal(At));
+}
+
 TControl* ControlShowing(TControl* Control, const QWidget* Widget) {
     if (Control->Widget() == Widget || Control->ClientWidget() == Widget)
         return Control;
@@ -45,6 +62,27 @@ TControl* ControlShowing(TControl* Control, const QWidget* Widget) {
             return found;
     }
     return nullptr;
+}
+
+// Text as drawn with its mnemonic shown: "&x" is x underlined, "&&" one ampersand.
+QString WithoutMnemonics(const QString& Text) {
+    QString shown;
+    for (qsizetype i = 0; i < Text.size(); ++i) {
+        if (Text[i] == QLatin1Char('&') && i + 1 < Text.size())
+            ++i;
+        shown += Text[i];
+    }
+    return shown;
+}
+
+QString LabelText(const QLabel* Label) {
+    const Qt::TextFormat format = Label->textFormat();
+    if (format == Qt::RichText || (format == Qt::AutoText && Qt::mightBeRichText(Label->text()))) {
+        QTextDocument document;
+        document.setHtml(Label->text());
+        return document.toPlainText();
+    }
+    return Label->buddy() != nullptr ? WithoutMnemonics(Label->text()) : Label->text();
 }
 
 } // namespace
@@ -63,6 +101,30 @@ TPixel TPixelImage::Pixel(int X, int Y) const {
 void ClickControl(TControl* Control) {
     assert(Control->Widget() != nullptr);
     QTest::mouseClick(Control->Widget(), Qt::LeftButton);
+}
+
+void PressMouse(TControl* Control, int X, int Y) {
+    const QPoint at = QtPoint(Control, X, Y);
+    PointerTo(Control, at);
+    QTest::mousePress(Control->Widget(), Qt::LeftButton, {}, at);
+}
+
+void MoveMouse(TControl* Control, int X, int Y) {
+    const QPoint at = QtPoint(Control, X, Y);
+    PointerTo(Control, at);
+    QTest::mouseMove(Control->Widget(), at);
+}
+
+void ReleaseMouse(TControl* Control, int X, int Y) {
+    const QPoint at = QtPoint(Control, X, Y);
+    PointerTo(Control, at);
+    QTest::mouseRelease(Control->Widget(), Qt::LeftButton, {}, at);
+}
+
+void DoubleClickMouse(TControl* Control, int X, int Y) {
+    const QPoint at = QtPoint(Control, X, Y);
+    PointerTo(Control, at);
+    QTest::mouseDClick(Control->Widget(), Qt::LeftButton, {}, at);
 }
 
 void PressKey(TControl* Control, TKeyCode Key) {
@@ -85,8 +147,29 @@ void CloseWindow(TControl* Window) {
     Window->Widget()->close();
 }
 
+std::string ShownText(TControl* Control) {
+    QWidget* widget = Control->Widget();
+    assert(widget != nullptr);
+    if (const auto* label = qobject_cast<QLabel*>(widget))
+        return LabelText(label).toStdString();
+    if (const auto* button = qobject_cast<QAbstractButton*>(widget))
+        return WithoutMnemonics(button->text()).toStdString();
+    assert(widget->isWindow());
+    widget->winId();
+    return widget->windowHandle()->title().toStdString();
+}
+
 TPixelImage BackingImageOf(TControl* Control) {
     return PixelsOf(Control->BackingImage());
+}
+
+TPixelImage ScreenImageOf(TControl* Control) {
+    QWidget* widget = Control->Widget();
+    assert(widget != nullptr && widget->window()->windowHandle() != nullptr);
+    const QPoint at = widget->mapTo(widget->window(), QPoint(0, 0));
+    const QPixmap shown = widget->screen()->grabWindow(widget->window()->winId(), at.x(), at.y(),
+                                                       widget->width(), widget->height());
+    return PixelsOf(shown.toImage());
 }
 
 TPixelImage ImageOf(const TBitmap& Bitmap) {

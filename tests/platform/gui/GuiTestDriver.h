@@ -6,6 +6,7 @@
 #include "platform/gui/KeyCodes.h"
 #include "platform/gui/TColor.h"
 
+#include <string>
 #include <vector>
 
 class TBitmap;
@@ -42,6 +43,14 @@ struct TCursorImage {
 
 // A left click in the middle of the control.
 void ClickControl(TControl* Control);
+// The mouse at (X, Y) of the control in PM coordinates (from its lower left corner). The
+// pointer goes there first, so the screen knows the control under it; a move while a button
+// is pressed drags.
+void PressMouse(TControl* Control, int X, int Y);
+void MoveMouse(TControl* Control, int X, int Y);
+void ReleaseMouse(TControl* Control, int X, int Y);
+void DoubleClickMouse(TControl* Control, int X, int Y);
+
 // Presses and releases the key with its kbCtrl / kbShift / kbAlt flags at the control.
 void PressKey(TControl* Control, TKeyCode Key);
 // Presses and releases the key at the control of Window that holds the focus.
@@ -51,8 +60,14 @@ TControl* FocusedControl(TControl* Window);
 // Closes the window as its frame's close button does.
 void CloseWindow(TControl* Window);
 
+// The text a user sees on the control: a label's as Qt lays it out (markup rendered,
+// mnemonic marks dropped), a button's, or for a form its title bar's.
+std::string ShownText(TControl* Control);
+
 // The pixels the control shows, after its pending redraws.
 TPixelImage BackingImageOf(TControl* Control);
+// The pixels of the control's window as they last reached the screen.
+TPixelImage ScreenImageOf(TControl* Control);
 // The pixels of a bitmap.
 TPixelImage ImageOf(const TBitmap& Bitmap);
 // The image and hot spot of a cursor number of the screen.

@@ -113,6 +113,20 @@ TEST_F(CanvasTest, InvertingPenDrawnTwiceRestoresThePixels) {
               before.convertToFormat(QImage::Format_RGB32));
 }
 
+TEST_F(CanvasTest, PixelsAndLinesTakeTheNearestSolidColourAndFillsTheColourItself) {
+    SetScreenColorCountForTesting(16);
+    C().SetPixels(1, 1, 0x660000);
+    C().Pen().SetColor(0x660000);
+    C().MoveTo(0, 5);
+    C().LineTo(9, 5);
+    C().Brush().SetColor(0x660000);
+    C().FillRect(Rect(0, 10, 9, 12));
+    SetScreenColorCountForTesting(0);
+    EXPECT_EQ(C().Pixels(1, 1), clMaroon);
+    EXPECT_EQ(C().Pixels(4, 5), clMaroon);
+    EXPECT_EQ(C().Pixels(4, 11), 0x660000u);
+}
+
 TEST_F(CanvasTest, ClipRectanglesLimitDrawing) {
     C().SetClipRect(Rect(0, 0, 9, 9));
     EXPECT_EQ(C().ClipRect(), Rect(0, 0, 9, 9));
@@ -124,6 +138,10 @@ TEST_F(CanvasTest, ClipRectanglesLimitDrawing) {
     EXPECT_EQ(C().Pixels(3, 3), clWhite);
     C().SetPixels(20, 20, clBlue);
     EXPECT_EQ(C().Pixels(20, 20), clWhite);
+    C().SetPixels(3, 3, clBlue);
+    EXPECT_EQ(C().Pixels(3, 3), clWhite);
+    C().SetPixels(1, 1, clBlue);
+    EXPECT_EQ(C().Pixels(1, 1), clBlue);
 
     C().DeleteClipRegion();
     EXPECT_EQ(C().ClipRect(), Rect(0, 0, W - 1, H - 1));

@@ -2,6 +2,7 @@
 #include "platform/gui/TControl.h"
 #include "platform/gui/TApplication.h"
 #include "platform/gui/TForm.h"
+#include "tests/platform/gui/GuiTestDriver.h"
 
 #include <QImage>
 #include <QTest>
@@ -248,6 +249,114 @@ TEST_F(ControlTest, SelfPaintedControlRedrawsMarkedAreasIntoItsBackingImage) {
 
     bar->InvalidateRect(Rect(0, 0, 19, 9));
     EXPECT_EQ(bar->BackingImage().pixel(5, 3) & 0xFFFFFF, 0xFFFFFFu);
+    EXPECT_EQ(bar->Redraws, 2);
+}
+
+// Captures the mouse on a press, as a slider does, and records every move it is given.
+class TCapturer : public TBar {
+public:
+    using TBar::TBar;
+    std::vector<TPoint> Moves;
+    bool ReleasedWithCapture = false;
+
+protected:
+    void MouseDown(TMouseButton, TShiftState, int, int) override { SetMouseCapture(true); }
+    void MouseMove(TShiftState, int X, int Y) override { Moves.push_back(TPoint{X, Y}); }
+    void MouseUp(TMouseButton, TShiftState, int, int) override {
+        ReleasedWithCapture = MouseCapture();
+        SetMouseCapture(false);
+    }
+};
+
+TEST_F(ControlTest, MouseCaptureHoldsFromPressToReleaseAlsoOutsideTheControl) {
+    auto* capturer = CreateComponent<TCapturer>(Form);
+    capturer->SetParent(Form);
+    capturer->SetBounds(50, 30, 40, 20);
+    Form->Show();
+
+    PressMouse(capturer, 10, 10);
+    EXPECT_TRUE(capturer->MouseCapture());
+    MoveMouse(capturer, -30, 5);
+    MoveMouse(capturer, 100, 70);
+    ReleaseMouse(capturer, 120, -10);
+    EXPECT_TRUE(capturer->ReleasedWithCapture);
+    EXPECT_FALSE(capturer->MouseCapture());
+    EXPECT_EQ(capturer->Moves, (std::vector<TPoint>{{-30, 5}, {100, 70}}));
+}
+
+TEST_F(ControlTest, CapturedControlGetsMovesWithNoButtonPressedUntilItReleases) {
+    auto* capturer = CreateComponent<TCapturer>(Form);
+    capturer->SetParent(Form);
+    capturer->SetBounds(50, 30, 40, 20);
+    capturer->SetMouseCapture(true);
+    EXPECT_FALSE(capturer->MouseCapture()) << "no shown window to capture with";
+
+    Form->Show();
+    capturer->SetMouseCapture(true);
+    ASSERT_TRUE(capturer->MouseCapture());
+    App->ProcessMessages();
+    capturer->Moves.clear();
+    QTest::mouseMove(Form->Widget(), QPoint(5, 5));
+    ASSERT_FALSE(capturer->Moves.empty());
+    EXPECT_EQ(capturer->Moves.back(), (TPoint{5 - 50, (20 - 1) - (5 - (100 - 30 - 20))}));
+
+    capturer->SetMouseCapture(false);
+    capturer->Moves.clear();
+    QTest::mouseMove(Form->Widget(), QPoint(7, 7));
+    EXPECT_TRUE(capturer->Moves.empty());
+
+    capturer->SetMouseCapture(true);
+    Form->Hide();
+    capturer->DestroyHandle();
+    EXPECT_FALSE(capturer->MouseCapture());
+}
+
+TEST_F(ControlTest, DrawingOutsideAPaintRequestReachesTheScreenWithTheNextEvents) {
+    auto* bar = CreateComponent<TBar>(Form);
+    bar->SetParent(Form);
+    bar->SetBounds(10, 10, 20, 10);
+    bar->SetColor(clWhite);
+    Form->Show();
+    App->ProcessMessages();
+    EXPECT_EQ(ScreenImageOf(bar).Pixel(5, 5).Color, clWhite);
+
+    bar->Canvas().Pen().SetMode(pmNot);
+    bar->Canvas().MoveTo(0, 4);
+    bar->Canvas().LineTo(19, 4);
+    App->ProcessMessages();
+    const TPixelImage shown = ScreenImageOf(bar);
+    EXPECT_EQ(shown.Pixel(5, 10 - 1 - 4).Color, clBlack);
+    EXPECT_EQ(shown.Pixel(5, 10 - 1 - 5).Color, clWhite);
+}
+
+// Counts the paint requests its widget gets.
+class TPaintCounter : public QObject {
+public:
+    int Paints = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* Event) override {
+        if (Event->type() == QEvent::Paint)
+            ++Paints;
+        return false;
+    }
+};
+
+TEST_F(ControlTest, ShownSelfPaintedControlIsNotPaintedAgainWhileNothingChanges) {
+    auto* bar = CreateComponent<TBar>(Form);
+    bar->SetParent(Form);
+    bar->SetBounds(10, 10, 20, 10);
+    Form->Show();
+    QTest::qWait(20);
+    App->ProcessMessages();
+    TPaintCounter counter;
+    bar->Widget()->installEventFilter(&counter);
+    bar->Invalidate();
+    for (int i = 0; i < 5; ++i) {
+        QTest::qWait(20);
+        App->ProcessMessages();
+    }
+    EXPECT_EQ(counter.Paints, 1);
     EXPECT_EQ(bar->Redraws, 2);
 }
 

@@ -6,6 +6,7 @@
 #include "platform/gui/TForm.h"
 
 #include <QTest>
+#include <chrono>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
@@ -123,6 +124,29 @@ TEST_F(HeaderControlTest, StoredSectionsRoundTrip) {
     TResourceStream None;
     EXPECT_TRUE(Empty->WriteSCUResource(None));
     EXPECT_TRUE(None.Entries().empty());
+}
+
+TEST_F(HeaderControlTest, AShortResourceGivesItsWholeRecordsAndIsReported) {
+    TResourceStream Stream;
+    ASSERT_TRUE(Header->WriteSCUResource(Stream));
+    std::vector<std::uint8_t> Data = Stream.Entries()[0].Data;
+    Data.resize(Data.size() - 3);
+    auto* Other = CreateComponent<THeaderControl>(Form);
+    EXPECT_THROW(Other->ReadSCUResource("rnHeaders", Data.data(), Data.size()), Exception);
+    ASSERT_EQ(Other->Sections().Count(), 2);
+    EXPECT_EQ(Other->Sections().Items(1)->Text(), "Size");
+    auto* None = CreateComponent<THeaderControl>(Form);
+    EXPECT_THROW(None->ReadSCUResource("rnHeaders", Data.data(), 2), Exception);
+    EXPECT_EQ(None->Sections().Count(), 0);
+}
+
+TEST_F(HeaderControlTest, ADoubleClickShowsTheSectionPressedForAMomentThenClicks) {
+    QWidget* W = Header->Widget();
+    const auto Start = std::chrono::steady_clock::now();
+    QTest::mouseDClick(W, Qt::LeftButton, {}, At(250, 10));
+    const auto Elapsed = std::chrono::steady_clock::now() - Start;
+    EXPECT_GE(Elapsed, std::chrono::milliseconds(20));
+    EXPECT_EQ(Log, std::vector<std::string>{"click Date"});
 }
 
 } // namespace

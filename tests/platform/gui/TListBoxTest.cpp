@@ -1,6 +1,9 @@
 // List boxes: sorted items with objects, the selected entry and its events, owner drawing.
 #include "platform/gui/TListBox.h"
 
+#include "platform/core/Exception.h"
+#include "platform/gui/ExceptionDialog.h"
+#include "platform/gui/ModalHook.h"
 #include "platform/gui/TApplication.h"
 #include "platform/gui/TCanvas.h"
 #include "platform/gui/TForm.h"
@@ -10,6 +13,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace {
@@ -158,6 +162,37 @@ TEST_F(ListBoxTest, OwnerDrawnFixedItemsArePaintedByOnDrawItem) {
         EXPECT_EQ(Rects[I].Height(), 20);
     }
     EXPECT_TRUE(SawFirst);
+}
+
+// An exception out of OnDrawItem stays out of Qt's paint: what was drawn of the entry stays,
+// and the error is reported once after the paint, however often the list repaints.
+TEST_F(ListBoxTest, AnErrorInOnDrawItemIsReportedOnceAfterThePaint) {
+    std::vector<std::string> Reported;
+    SetModalHook([&](TComponent* Modal) {
+        if (auto* Box = dynamic_cast<TExceptionDialog*>(Modal))
+            Reported.push_back(Box->Message());
+        return cmOK;
+    });
+    List->SetStyle(lbOwnerDrawFixed);
+    List->SetItemHeight(20);
+    List->Items().Add("x");
+    List->OnDrawItem = [&](TObject*, TCanvas& Canvas, int, const TRect& Rect, TOwnerDrawState) {
+        Canvas.Brush().SetColor(clRed);
+        Canvas.FillRect(Rect);
+        throw Exception("No picture");
+    };
+    Form->Show();
+    QImage Image;
+    for (int I = 0; I < 3; ++I)
+        Image = Widget()->viewport()->grab().toImage();
+    EXPECT_TRUE(Reported.empty());
+    App->ProcessMessages();
+    Widget()->viewport()->grab();
+    App->ProcessMessages();
+    SetModalHook(nullptr);
+    EXPECT_EQ(Reported, std::vector<std::string>{"No picture"});
+    const QRect First = Widget()->visualItemRect(Widget()->item(0));
+    EXPECT_EQ(Image.pixelColor(First.center()), QColor(Qt::red));
 }
 
 } // namespace

@@ -97,6 +97,29 @@ TEST_F(ScreenTest, CoreFacesMapToTheDesktopFonts) {
     EXPECT_FALSE(QFontInfo(S.GetFontFromPointSize("WarpSans", 9)->QtFont()).bold());
 }
 
+TEST_F(ScreenTest, CourierNewStandsForTheFixedFontUnlessInstalled) {
+    TFont* standIn = S.GetFontFromPointSize("Courier New", 10);
+    ASSERT_NE(standIn, nullptr);
+    EXPECT_EQ(standIn->Family(), FamilyOf(QFontDatabase::FixedFont));
+    EXPECT_TRUE(standIn->FixedPitch());
+
+    TScreen withCourierNew;
+    withCourierNew.AddFont(std::make_unique<TFont>("Courier New", "", 10, ftOutline, true));
+    TFont* installed = withCourierNew.GetFontFromPointSize("Courier New", 12);
+    ASSERT_NE(installed, nullptr);
+    EXPECT_EQ(installed->Family(), "Courier New");
+    EXPECT_EQ(installed->PointSize(), 12);
+}
+
+TEST_F(ScreenTest, AFaceNamedApartFromItsFamilyKeepsItsNameInCopies) {
+    S.AddFont(std::make_unique<TFont>("Roman", "", 10, ftOutline, false, "Tms Rmn Bold"));
+    TFont* font = S.GetFontFromPointSize("Tms Rmn Bold", 14);
+    ASSERT_NE(font, nullptr);
+    EXPECT_EQ(font->Family(), "Roman");
+    EXPECT_EQ(font->Name(), "Tms Rmn Bold");
+    EXPECT_EQ(S.CreateCompatibleFont(font)->Name(), "Tms Rmn Bold");
+}
+
 TEST_F(ScreenTest, SystemDefaultAndMenuFontsExist) {
     ASSERT_NE(S.SystemDefaultFont(), nullptr);
     ASSERT_NE(S.MenuFont(), nullptr);

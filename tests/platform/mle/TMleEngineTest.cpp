@@ -500,6 +500,23 @@ TEST(TMleEngineModel, EditsUndoAndLinesMatchAStringModel) {
     }
 }
 
+// A load in chunks with the lines asked for after each one, as a word-wrapping view asks
+// while a file comes in: the index grows at its end between queries.
+TEST(TMleEngineModel, LinesMatchAStringModelWhileAChunkedImportGrows) {
+    std::mt19937 rng(5);
+    TMleEngine e;
+    e.Format(MLFIE_NOTRANS);
+    std::string model;
+    IPT ipt = 0;
+    for (int chunk = 0; chunk < 200; ++chunk) {
+        const std::string text = RandomText(rng, rng() % 4 == 0 ? 20000 : 3000);
+        e.SetImportExport(text.data(), text.size());
+        e.Import(ipt, text.size());
+        model += text;
+        ExpectSame(e, model, rng);
+    }
+}
+
 // Typing, backspace and delete keys at random places, with overwrite, against the model.
 TEST(TMleEngineModel, KeysMatchAStringModel) {
     std::mt19937 rng(99);
@@ -555,32 +572,44 @@ TEST(TMleEngineModel, KeysMatchAStringModel) {
     EXPECT_EQ(e.QueryTextLength(), 0);
 }
 
-// Random bytes in random chunks import and export as the whole buffer would convert.
+// Random bytes in random chunks import and export as the whole buffer would convert, from a
+// buffer of the caller's and from one the engine took as its storage.
 TEST(TMleEngineModel, ChunkedImportAndExportMatchAWholeBufferConversion) {
     std::mt19937 rng(3);
-    for (int round = 0; round < 300; ++round) {
+    for (int round = 0; round < 600; ++round) {
         std::string input;
         std::size_t n = rng() % 200;
         for (std::size_t i = 0; i < n; ++i) {
             input += "\r\n\r\nab\0\xc3"[rng() % 8];
         }
+        const int format = round % 4 == 3 ? MLFIE_NOTRANS : MLFIE_CFTEXT;
         std::string text;
         for (std::size_t i = 0; i < input.size(); ++i) {
-            if (input[i] == '\r' && i + 1 < input.size() && input[i + 1] == '\n') {
+            if (format == MLFIE_CFTEXT && input[i] == '\r' && i + 1 < input.size() &&
+                input[i + 1] == '\n') {
                 continue;
             }
             text += input[i];
         }
         std::string exported;
         for (char c : text) {
-            exported += c == '\n' ? "\r\n" : std::string(1, c);
+            exported += c == '\n' && format == MLFIE_CFTEXT ? "\r\n" : std::string(1, c);
         }
         TMleEngine e;
-        e.Format(MLFIE_CFTEXT);
+        e.Format(format);
+        const bool taken = round % 2 == 1;
+        TMleBuffer buffer;
+        ASSERT_TRUE(buffer.Allocate(input.size()));
+        std::copy(input.begin(), input.end(), buffer.Data());
+        const char* source = taken ? buffer.Data() : input.data();
+        if (taken) {
+            e.TakeImportBuffer(buffer);
+            ASSERT_EQ(buffer.Data(), nullptr);
+        }
         IPT ipt = 0;
         for (std::size_t at = 0; at < input.size();) {
             std::size_t len = std::min<std::size_t>(1 + rng() % 7, input.size() - at);
-            e.SetImportExport(input.data() + at, len);
+            e.SetImportExport(source + at, len);
             e.Import(ipt, len);
             at += len;
         }
@@ -600,6 +629,48 @@ TEST(TMleEngineModel, ChunkedImportAndExportMatchAWholeBufferConversion) {
         }
         ASSERT_EQ(out, exported);
     }
+}
+
+// A taken buffer is the text's storage from then on: edits anywhere, beyond its size too,
+// and their undo keep the text whole.
+TEST(TMleEngine, ATakenBufferCarriesEditsAndUndo) {
+    const std::string input = "one\r\ntwo\r\nthree\r\n";
+    TMleBuffer buffer;
+    ASSERT_TRUE(buffer.Allocate(input.size()));
+    std::copy(input.begin(), input.end(), buffer.Data());
+    TMleEngine e;
+    e.Format(MLFIE_CFTEXT);
+    const char* source = buffer.Data();
+    e.TakeImportBuffer(buffer);
+    e.SetImportExport(source, input.size());
+    IPT ipt = 0;
+    e.Import(ipt, input.size());
+    e.ResetUndo();
+    EXPECT_EQ(All(e), "one\ntwo\nthree\n");
+    e.SetSel(0, 0);
+    e.Insert(std::string(100000, 'x'));
+    e.CommandBoundary();
+    e.SetSel(e.QueryTextLength(), e.QueryTextLength());
+    e.Insert("end");
+    EXPECT_EQ(All(e), std::string(100000, 'x') + "one\ntwo\nthree\nend");
+    EXPECT_EQ(e.LineCount(), 4);
+    EXPECT_TRUE(e.Undo());
+    EXPECT_TRUE(e.Undo());
+    EXPECT_EQ(All(e), "one\ntwo\nthree\n");
+}
+
+TEST(TMleEngine, AnEngineWithTextLeavesTheBufferToItsOwner) {
+    TMleEngine e;
+    Loaded(e, "kept");
+    TMleBuffer buffer;
+    ASSERT_TRUE(buffer.Allocate(3));
+    std::copy_n("abc", 3, buffer.Data());
+    e.TakeImportBuffer(buffer);
+    ASSERT_NE(buffer.Data(), nullptr);
+    IPT ipt = e.QueryTextLength();
+    e.SetImportExport(buffer.Data(), buffer.Size());
+    e.Import(ipt, buffer.Size());
+    EXPECT_EQ(All(e), "keptabc");
 }
 
 namespace {

@@ -1,0 +1,123 @@
+// The main window's saving: save, save as, the new document and the unsaved-changes query.
+#include "editor/MainFormUnit.h"
+
+#include "editor/SaveQueryFormUnit.h"
+#include "editor/TextDocument.h"
+#include "platform/core/FileNames.h"
+#include "platform/gui/FileDialogs.h"
+#include "platform/os/WriteFileSafely.h"
+#include "support/ControlsUtility.h"
+#include "support/CustomMemo.h"
+#include "support/QVKDialogs.h"
+#include "support/QVKFileUtility.h"
+
+std::string TMainForm::WriteDocument(const std::string& Filename, std::string_view Text) const {
+    const TSafeWriteResult result = WriteFileSafely(Filename, Text);
+    if (result.Ok())
+        return std::string();
+    switch (result.Code) {
+    case ERROR_ACCESS_DENIED:
+        return (FileIsReadOnly(Filename) ? SaveReadonlyError : SaveAccessDeniedError) + Filename;
+    case ERROR_SHARING_VIOLATION:
+        return FileInUseError + Filename;
+    default:
+        return SaveError + Filename + " " + result.Text;
+    }
+}
+
+void TMainForm::FileNewMIOnClick(TObject* /*Sender*/) {
+    CloseFile();
+}
+
+void TMainForm::FileSaveMIOnClick(TObject* /*Sender*/) {
+    SaveFile();
+}
+
+void TMainForm::FileSaveAsMIOnClick(TObject* /*Sender*/) {
+    SaveFileAs();
+}
+
+std::string TMainForm::MemoToText(bool SelectionOnly) {
+    if (!SelectionOnly)
+        return ExportText(*Memo, FTextFormat, 0, Memo->QueryTextLength());
+    const IPT start = Memo->QuerySel(MLFQS_MINSEL);
+    return ExportText(*Memo, FTextFormat, start, Memo->QuerySel(MLFQS_MAXSEL) - start);
+}
+
+bool TMainForm::SaveFileTo(const std::string& Filename) {
+    std::string error;
+    {
+        const THourglass hourglass;
+        const std::string text = MemoToText(false);
+        error = WriteDocument(Filename, text);
+    }
+    if (!error.empty()) {
+        DoErrorDlg(SaveTitle, error);
+        return false;
+    }
+    SetMessage(SavedMsg + Filename);
+    SetChanged(false);
+    return true;
+}
+
+bool TMainForm::SaveFile() {
+    if (FFilename.empty())
+        return SaveFileAs();
+    return SaveFileTo(FFilename);
+}
+
+bool TMainForm::SaveFileAs() {
+    SaveDialog->SetTitle(SaveTitle);
+    SaveDialog->SetFileName(FFilename);
+    if (!SaveDialog->Execute())
+        return false;
+    const std::string name = SaveDialog->FileName();
+    if (NameExists(name) && !DoConfirmDlg(SaveTitle, ReplacePrompt + "\r\n" + name))
+        return false;
+    if (!SaveFileTo(name))
+        return false;
+    FFilename = name;
+    FLastDirectory = ExtractFilePath(FFilename);
+    UpdateCaption();
+    return true;
+}
+
+bool TMainForm::GetChanged() {
+    return Memo != nullptr && Memo->QueryChanged();
+}
+
+void TMainForm::SetChanged(bool Value) {
+    if (Memo != nullptr)
+        Memo->SetChanged(Value);
+    if (!Value)
+        InitAutoSave();
+    UpdateStatus();
+}
+
+bool TMainForm::CloseFile() {
+    if (Memo != nullptr && GetChanged()) {
+        switch (SaveQueryForm->ShowModal()) {
+        case cmSave:
+            if (!SaveFile())
+                return false;
+            break;
+        case cmCancel:
+            return false;
+        default:
+            break;
+        }
+    }
+    CreateMemo();
+    SetChanged(false);
+    SetReadOnly(false);
+    FTextFormat = tfDOS;
+    UpdateStatus();
+    // The empty control's cursor, not the last document's, so the panel is never stale.
+    UpdatePosition();
+    EnableControls();
+    FFilename.clear();
+    UpdateCaption();
+    SetMessage(NewFileMsg);
+    PostMsg(this, WM_FOCUSMEMO);
+    return true;
+}

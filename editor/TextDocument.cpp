@@ -1,0 +1,112 @@
+// The document's text apart from any window.
+#include "editor/TextDocument.h"
+
+#include <new>
+
+namespace {
+
+constexpr std::int64_t DetectScanLimit = 65536;
+constexpr std::size_t ImportChunkSize = 65280;
+constexpr std::size_t ExportChunkSize = 65280;
+
+constexpr char CR = 13;
+constexpr char LF = 10;
+
+// The length of the UTF-8 sequence that Lead starts, 1 for a byte that starts none.
+std::size_t SequenceLength(unsigned char Lead) {
+    if (Lead >= 0xF0 && Lead <= 0xF4)
+        return 4;
+    if (Lead >= 0xE0)
+        return Lead <= 0xEF ? 3 : 1;
+    if (Lead >= 0xC2)
+        return 2;
+    return 1;
+}
+
+// Steps over one character of 0x80 or more, as WinNextChar does for the UTF-8 code page:
+// a well-formed sequence whole, any other byte alone.
+const char* NextChar(const char* P, const char* End) {
+    const std::size_t length = SequenceLength(static_cast<unsigned char>(*P));
+    if (static_cast<std::size_t>(End - P) < length)
+        return P + 1;
+    for (std::size_t i = 1; i < length; ++i) {
+        if ((static_cast<unsigned char>(P[i]) & 0xC0) != 0x80)
+            return P + 1;
+    }
+    return P + length;
+}
+
+// True when the walk of a chunk that begins at Start always stops at P: P holds neither a
+// UTF-8 continuation byte nor the LF of a CR LF.
+bool WalkStopsAt(const char* Start, const char* P) {
+    const auto byte = static_cast<unsigned char>(*P);
+    if (byte >= 0x80 && byte <= 0xBF)
+        return false;
+    return !(byte == LF && P > Start && P[-1] == CR);
+}
+
+} // namespace
+
+int MLMFormat(TTextFormat TextFormat) {
+    return TextFormat == tfDOS ? MLFIE_CFTEXT : MLFIE_NOTRANS;
+}
+
+TTextFormat DetectedTextFormat(const char* Text, std::int64_t TextLength) {
+    const std::int64_t scanLength = std::min(TextLength, DetectScanLimit);
+    for (std::int64_t i = 1; i < scanLength; ++i) {
+        if (Text[i] == LF)
+            return Text[i - 1] == CR ? tfDOS : tfUnix;
+    }
+    return tfDOS;
+}
+
+std::size_t ImportChunkLength(const char* Start, const char* End) {
+    const auto available = static_cast<std::size_t>(End - Start);
+    if (available <= ImportChunkSize)
+        return available;
+    const char* limit = Start + ImportChunkSize;
+    // The walk of a chunk stops at every byte that is neither a continuation byte nor the LF
+    // of a CR LF, so it may start at the last such byte before the limit instead of at the
+    // chunk's start. Without one in the last eight bytes no character reaches over the limit.
+    const char* p = limit;
+    while (p > limit - 8 && !WalkStopsAt(Start, p))
+        --p;
+    if (!WalkStopsAt(Start, p))
+        return ImportChunkSize;
+    while (p < limit) {
+        if (*p == CR) {
+            ++p;
+            if (p < End && *p == LF)
+                ++p;
+        } else if (static_cast<unsigned char>(*p) < 0x80) {
+            ++p;
+        } else {
+            p = NextChar(p, End);
+        }
+    }
+    return static_cast<std::size_t>(p - Start);
+}
+
+std::size_t ExportChunkLength(std::size_t Remaining) {
+    return std::min(ExportChunkSize, Remaining);
+}
+
+bool NameExists(const std::string& Filename) {
+    FILESTATUS3 info;
+    return DosQueryPathInfo(Filename, FIL_STANDARD, &info) == NO_ERROR;
+}
+
+APIRET ReadFileText(HFILE File, std::uint64_t Size, std::string& Text) {
+    Text.clear();
+    if (Size > Text.max_size())
+        return ERROR_NOT_ENOUGH_MEMORY;
+    try {
+        Text.resize(static_cast<std::size_t>(Size));
+    } catch (const std::bad_alloc&) {
+        return ERROR_NOT_ENOUGH_MEMORY;
+    }
+    std::size_t actual = 0;
+    const APIRET rc = DosRead(File, Text.data(), Text.size(), &actual);
+    Text.resize(rc == NO_ERROR ? actual : 0);
+    return rc;
+}

@@ -1,0 +1,74 @@
+// The document's text apart from any window: its line-end form, reading it from a file, and
+// copying it into and out of an edit engine or control in chunks.
+#pragma once
+
+#include "platform/mle/TMleEngine.h"
+#include "platform/os/DosError.h"
+#include "platform/os/DosFile.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+// The line-end form of a document.
+enum TTextFormat : std::int32_t {
+    tfDOS = 0,  // lines end in CR LF
+    tfUnix = 1, // lines end in LF alone
+};
+
+// The edit control's import and export format for a document's line-end form.
+int MLMFormat(TTextFormat TextFormat);
+
+// The form the first LF among the first 64 KiB shows (byte 0 is never looked at); CR LF
+// when there is none.
+TTextFormat DetectedTextFormat(const char* Text, std::int64_t TextLength);
+
+// Bytes from Start that the next import takes: at most 65,280, extended so that neither a
+// CR LF pair nor a UTF-8 sequence is split, and never past End.
+std::size_t ImportChunkLength(const char* Start, const char* End);
+// Bytes of the Remaining ones that the next export takes.
+std::size_t ExportChunkLength(std::size_t Remaining);
+
+// Whether anything (a file, a folder, ...) stands under Filename: saving under a name that
+// is taken asks first.
+bool NameExists(const std::string& Filename);
+
+// Reads Size bytes of the open File into Text, which keeps the bytes actually read (a file
+// shorter than reported gives what it has). A size that cannot be allocated gives
+// ERROR_NOT_ENOUGH_MEMORY; File stays open either way.
+APIRET ReadFileText(HFILE File, std::uint64_t Size, std::string& Text);
+
+// Loads Text into the empty Target, an edit engine or control, in the form's line ends.
+template <typename TTarget>
+void ImportText(TTarget& Target, std::string_view Text, TTextFormat TextFormat) {
+    Target.Format(MLMFormat(TextFormat));
+    IPT ipt = 0;
+    const char* chunk = Text.data();
+    const char* end = Text.data() + Text.size();
+    while (chunk < end) {
+        const std::size_t length = ImportChunkLength(chunk, end);
+        Target.SetImportExport(chunk, length);
+        Target.Import(ipt, length);
+        chunk += length;
+    }
+}
+
+// Count characters of Source, an edit engine or control, from Start, in the form's line ends.
+template <typename TSource>
+std::string ExportText(TSource& Source, TTextFormat TextFormat, IPT Start, IPT Count) {
+    Source.Format(MLMFormat(TextFormat));
+    std::string text(static_cast<std::size_t>(Source.QueryFormatTextLength(Start, Count)), '\0');
+    std::size_t exported = 0;
+    while (exported < text.size()) {
+        std::size_t length = ExportChunkLength(text.size() - exported);
+        Source.SetImportExport(text.data() + exported, length);
+        const std::size_t written = Source.Export(Start, length);
+        if (written == 0)
+            break;
+        exported += written;
+    }
+    text.resize(exported);
+    return text;
+}

@@ -1,0 +1,56 @@
+// Reading and writing the stored sections of header controls.
+#include "platform/gui/HeaderRecords.h"
+
+#include "platform/core/Exception.h"
+
+const char* const ResHeaders = "rnHeaders";
+
+namespace {
+
+bool ReadRecord(TResourceReader& Reader, THeaderRecord& R) {
+    std::uint8_t AllowClick = 0;
+    std::uint8_t AllowSize = 0;
+    if (!Reader.ReadShortString(R.Text) || !Reader.ReadInt32(R.Style) ||
+        !Reader.ReadInt32(R.Width) || !Reader.ReadInt32(R.MinWidth) ||
+        !Reader.ReadInt32(R.MaxWidth) || !Reader.ReadByte(AllowClick) ||
+        !Reader.ReadByte(AllowSize) || !Reader.ReadInt32(R.Alignment))
+        return false;
+    R.AllowClick = AllowClick != 0;
+    R.AllowSize = AllowSize != 0;
+    return true;
+}
+
+} // namespace
+
+void RaiseDamagedResource(const std::string& ResName, std::int64_t Announced, std::int64_t Found) {
+    const std::string Prefix = "The resource " + ResName + " is damaged: ";
+    if (Announced < 0)
+        throw Exception(Prefix + "it holds no count");
+    throw Exception(Prefix + "it announces " + std::to_string(Announced) + " records but holds " +
+                    std::to_string(Found));
+}
+
+void ReadHeaderRecords(const std::uint8_t* Data, std::size_t DataLen,
+                       const std::function<void(const THeaderRecord&)>& Apply) {
+    TResourceReader Reader(Data, DataLen);
+    std::int32_t Count = 0;
+    if (!Reader.ReadInt32(Count))
+        RaiseDamagedResource(ResHeaders);
+    for (std::int32_t I = 0; I < Count; ++I) {
+        THeaderRecord R;
+        if (!ReadRecord(Reader, R))
+            RaiseDamagedResource(ResHeaders, Count, I);
+        Apply(R);
+    }
+}
+
+void WriteHeaderRecord(TResourceWriter& Writer, const THeaderRecord& R) {
+    Writer.WriteShortString(R.Text);
+    Writer.WriteInt32(R.Style);
+    Writer.WriteInt32(R.Width);
+    Writer.WriteInt32(R.MinWidth);
+    Writer.WriteInt32(R.MaxWidth);
+    Writer.WriteByte(R.AllowClick ? 1 : 0);
+    Writer.WriteByte(R.AllowSize ? 1 : 0);
+    Writer.WriteInt32(R.Alignment);
+}

@@ -1,0 +1,28 @@
+// The class library's helpers that build a dialog's controls in code.
+#pragma once
+
+#include "platform/gui/TComboBox.h"
+
+#include <string>
+
+class TButton;
+class TCheckBox;
+class TControl;
+class TEdit;
+class TLabel;
+class TListBox;
+
+// Each makes a control owned by Parent and placed on it at Left, Bottom (PM coordinates of
+// Parent's client area), Width x Height.
+TButton* InsertButton(TControl* Parent, int Left, int Bottom, int Width, int Height,
+                      const std::string& Caption, const std::string& Hint);
+TLabel* InsertLabel(TControl* Parent, int Left, int Bottom, int Width, int Height,
+                    const std::string& Caption);
+TCheckBox* InsertCheckBox(TControl* Parent, int Left, int Bottom, int Width, int Height,
+                          const std::string& Caption, const std::string& Hint);
+TListBox* InsertListBox(TControl* Parent, int Left, int Bottom, int Width, int Height,
+                        const std::string& Hint);
+TComboBox* InsertComboBox(TControl* Parent, int Left, int Bottom, int Width, int Height,
+                          TComboBoxStyle Style, const std::string& Hint);
+TEdit* InsertEdit(TControl* Parent, int Left, int Bottom, int Width, int Height,
+                  const std::string& Text, const std::string& Hint);
