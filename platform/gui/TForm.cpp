@@ -4,8 +4,9 @@
 
 #include "platform/core/Exception.h"
 #include "platform/gui/CaptionText.h"
+#include "platform/gui/FrameExtents.h"
+#include "platform/gui/IconResources.h"
 #include "platform/gui/ModalHook.h"
-#include "platform/gui/PropertyWatch.h"
 #include "platform/gui/QtControl.h"
 #include "platform/gui/QtConvert.h"
 #include "platform/gui/RunState.h"
@@ -39,6 +40,21 @@ constexpr std::array<TEnumIdent<TPosition>, 5> kPositionIdents{
 constexpr std::array<TEnumIdent<TWindowState>, 3> kWindowStateIdents{
     {{wsNormal, "wsNormal"}, {wsMinimized, "wsMinimized"}, {wsMaximized, "wsMaximized"}}};
 
+// The window manager's frame around Window and where its top left corner is: as the window
+// manager tells it, else as Qt knows it.
+QMargins Decoration(const QWidget* Window, QPoint& FrameTopLeft) {
+    QMargins extents;
+    if (FrameExtents(Window, extents)) {
+        FrameTopLeft = Window->geometry().topLeft() - QPoint(extents.left(), extents.top());
+        return extents;
+    }
+    const QRect frame = Window->frameGeometry();
+    const QRect client = Window->geometry();
+    FrameTopLeft = frame.topLeft();
+    return QMargins(client.left() - frame.left(), client.top() - frame.top(),
+                    frame.right() - client.right(), frame.bottom() - client.bottom());
+}
+
 QRect ScreenGeometry() {
     const QScreen* screen = QGuiApplication::primaryScreen();
     return screen != nullptr ? screen->geometry() : QRect(0, 0, 1024, 768);
@@ -51,9 +67,9 @@ QRect ScreenGeometry() {
 class TFormWindow : public QWidget {
 public:
     explicit TFormWindow(TForm* Form)
-        : FForm(Form), FPropertyWatch(this, [this]() {
+        : FForm(Form), FExtentsWatch(this, [this]() {
               if (FForm != nullptr)
-                  FForm->WindowMoved();
+                  FForm->FrameExtentsChanged();
           }) {}
     void Release() { FForm = nullptr; }
 
@@ -116,8 +132,7 @@ protected:
 
 private:
     TForm* FForm;
-    // The desktop's frame extents change with no Qt event.
-    TPropertyWatch FPropertyWatch;
+    TFrameExtentsWatch FExtentsWatch;
 };
 
 const TClass& TForm::ClassInfo() {
@@ -225,7 +240,14 @@ void TForm::ApplyGeometry() {
     }
     FWindow->LayOut();
     const int top = ScreenGeometry().height() - FBottom - FHeight;
-    FWindow->move(FLeft, top);
+    // Qt places a framed window by the frame it last knew, which may be gone (maximised,
+    // say): the client goes where the window manager's frame puts the frame's corner.
+    QMargins extents;
+    if (FrameExtents(FWindow, extents))
+        FWindow->setGeometry(FLeft + extents.left(), top + extents.top(), FWindow->width(),
+                             FWindow->height());
+    else
+        FWindow->move(FLeft, top);
 }
 
 void TForm::ApplyMinimumSize() {
@@ -243,16 +265,20 @@ void TForm::WidgetResized(QWidget* Widget, int AWidth, int AHeight) {
     FClientWidth = AWidth;
     FClientHeight = AHeight;
     UpdateFrameSize();
+    // The frame grows or shrinks from its top edge, which moves its bottom.
+    WindowMoved();
     SizeChanged();
 }
 
 void TForm::WindowMoved() {
     // A maximised or minimised frame keeps Left and Bottom of the rectangle it returns to.
-    if (FWindow == nullptr || !FWindow->isVisible() || FPlacing || WindowState() != wsNormal)
+    if (FWindow == nullptr || !FWindow->isVisible() || FPlacing || FAwaitingFrame ||
+        WindowState() != wsNormal)
         return;
     if (AdoptFrame())
         return;
-    const QRect frame = FWindow->frameGeometry();
+    QPoint frame;
+    Decoration(FWindow, frame);
     const int left = frame.x();
     const int bottom = ScreenGeometry().height() - frame.y() - FHeight;
     if (left != FLeft || bottom != FBottom)
@@ -375,6 +401,7 @@ void TForm::WindowStateChanged() {
     const TWindowState old = FWindowState;
     FWindowState = WindowState();
     if (FWindowState != wsNormal) {
+        FRestoring = false;
         // Maximised or minimised by the desktop: the frame returns to where it was.
         if (old == wsNormal && !FHasRestore)
             SetRestoreBounds(FLeft, FBottom, FWidth, FHeight);
@@ -383,6 +410,27 @@ void TForm::WindowStateChanged() {
     if (!FHasRestore)
         return;
     FHasRestore = false;
+    FRestoring = true;
+    SetBounds(FRestore[0], FRestore[1], FRestore[2], FRestore[3]);
+}
+
+void TForm::FrameExtentsChanged() {
+    if (FAwaitingFrame) {
+        // Framed at last: the frame goes where the form is, whatever the window manager
+        // made of the first placing, which it got before it knew the frame.
+        FAwaitingFrame = false;
+        if (WindowState() == wsNormal && !AdoptFrame())
+            ApplyGeometry();
+        return;
+    }
+    if (!FRestoring || WindowState() != wsNormal || FWindow == nullptr) {
+        WindowMoved();
+        return;
+    }
+    // The desktop gives a restored window its normal frame only after the client was placed
+    // by the frame it had: the rectangle is placed again by the frame it has now.
+    FRestoring = false;
+    AdoptFrame();
     SetBounds(FRestore[0], FRestore[1], FRestore[2], FRestore[3]);
 }
 
@@ -421,6 +469,7 @@ QWidget* TForm::CreateWidget(QWidget* /*ParentWidget*/) {
 
 void TForm::SetupShow() {
     ApplyWindowFlags();
+    ApplyFormIcon(FWindow);
     if (FOwnerFrame != nullptr)
         SetOwnerFrame(FOwnerFrame);
     FireEvent(OnSetupShow, this);
@@ -486,7 +535,7 @@ void TForm::ShowWindow() {
     } catch (...) {
         if (*alive) {
             FShowing = false;
-            MapWindow();
+            MapWindow(made);
         }
         throw;
     }
@@ -494,10 +543,10 @@ void TForm::ShowWindow() {
         return;
     FShowing = false;
     if (Visible())
-        MapWindow();
+        MapWindow(made);
 }
 
-void TForm::MapWindow() {
+void TForm::MapWindow(bool Made) {
     if (FWindow == nullptr)
         return;
     // Made here, the native window starts where the form is; made by show() on the X
@@ -517,15 +566,17 @@ void TForm::MapWindow() {
     }
     FWindow->activateWindow();
     FPlacing = false;
+    FAwaitingFrame = Made && WindowManagerRunning();
     WindowMoved();
 }
 
 bool TForm::AdoptFrame() {
     if (FWindow == nullptr || WindowState() != wsNormal)
         return false;
-    const QRect frame = FWindow->frameGeometry();
-    const int decorWidth = frame.width() - FWindow->width();
-    const int decorHeight = frame.height() - FWindow->height();
+    QPoint frame;
+    const QMargins decoration = Decoration(FWindow, frame);
+    const int decorWidth = decoration.left() + decoration.right();
+    const int decorHeight = decoration.top() + decoration.bottom();
     const int menuHeight = FWindow->MenuBarHeight(FClientWidth);
     if (FWidth - FClientWidth == decorWidth && FHeight - FClientHeight == decorHeight + menuHeight)
         return false;

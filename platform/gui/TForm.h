@@ -90,8 +90,9 @@ public:
     TControl* CancelButton() const { return FCancelButton; }
     void SetCancelButton(TControl* Value) { FCancelButton = Value; }
 
-    // Keeps this form's frame above Owner's, as the owner frame of a modeless dialog.
+    // Keeps this form's frame above Owner's, as the owner frame of a dialog.
     void SetOwnerFrame(TForm* Owner);
+    TForm* OwnerFrame() const { return FOwnerFrame; }
 
     QWidget* ClientWidget() const override;
 
@@ -125,8 +126,9 @@ private:
     friend class TFormWindow;
 
     void ShowWindow();
-    // Puts the window on the screen in its window state and reads back its frame.
-    void MapWindow();
+    // Puts the window on the screen in its window state and reads back its frame; Made: the
+    // window was just created.
+    void MapWindow(bool Made);
     void HideWindow();
     void PlaceOnScreen();
     void ApplyWindowFlags();
@@ -137,6 +139,7 @@ private:
     // centred form is centred again. True when the frame changed.
     bool AdoptFrame();
     void WindowMoved();
+    void FrameExtentsChanged();
     void WindowStateChanged();
     void KeyCommand(bool Enter);
     // Runs Loop until a modal result, the end of the showing or of the application.
@@ -146,7 +149,7 @@ private:
     int FClientWidth = 0;
     int FClientHeight = 0;
     bool FFrameSized = false;
-    // The desktop's frame around the window, as last taken in.
+    // The window manager's frame around the window, as last taken in.
     int FDecorWidth = 0;
     int FDecorHeight = 0;
     bool FPlacing = false;
@@ -163,6 +166,10 @@ private:
     std::vector<std::uint8_t> FIcon;
     TWindowState FWindowState = wsNormal;
     bool FHasRestore = false;
+    // Just returned to the restore rectangle; the desktop's frame may still change.
+    bool FRestoring = false;
+    // Just put on the screen under a window manager, which has not framed it yet.
+    bool FAwaitingFrame = false;
     int FRestore[4] = {0, 0, 0, 0};
     TCommand FModalResult = cmNull;
     QEventLoop* FModalLoop = nullptr;

@@ -2,6 +2,7 @@
 #include "EditorTestSupport.h"
 
 #include "RegisterEditorForms.h"
+#include "RegisterProgramIcon.h"
 #include "editor/AutoSaveFormUnit.h"
 #include "editor/FindFormUnit.h"
 #include "editor/LargeFileWarningFormUnit.h"
@@ -69,6 +70,7 @@ int TFullDisk::Fault(Call call) {
 void InitEditorUnits() {
     static const bool done = [] {
         RegisterEditorForms();
+        RegisterProgramIcon();
         InitProgramUnits();
         return true;
     }();
