@@ -40,7 +40,10 @@ void MeasureSession(TApplication& Application, double Floor, const std::vector<c
     Application.ProcessMessages();
     MainForm->SetWrap(Wrap);
     MainForm->DetectTextFormat(BigText.data(), static_cast<std::int64_t>(BigText.size()));
-    MainForm->TextToMemo(BigText.data(), BigText.size());
+    TMleBuffer text;
+    text.Allocate(BigText.size());
+    std::copy(BigText.begin(), BigText.end(), text.Data());
+    MainForm->TextToMemo(text);
     MainForm->Memo->SetSel(0, 0);
     Application.ProcessMessages();
     const std::string before = MainForm->Memo->Text();

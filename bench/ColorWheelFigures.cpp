@@ -97,7 +97,7 @@ void PrintFigure(const char* Name, const TFigure& Figure, const char* Note) {
 } // namespace
 
 void* operator new(std::size_t Size) {
-    ++Allocations;
+    Allocations.fetch_add(1, std::memory_order_relaxed);
     if (void* p = std::malloc(Size == 0 ? 1 : Size))
         return p;
     throw std::bad_alloc();

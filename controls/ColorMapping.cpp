@@ -8,24 +8,22 @@ namespace {
 constexpr std::int32_t HueTurn = 1536;
 constexpr std::int32_t SectorSize = 256;
 
-// x truncated towards zero. Adding 2^63 leaves no fraction bits in the extended mantissa, so
-// the sum rounds x to an integer without the rounding-mode switches of truncl, which made
-// up most of a wheel's paint.
-long double Trunc(long double x) {
-    constexpr long double Big = 9223372036854775808.0L;
-    long double r = x >= 0 ? (x + Big) - Big : (x - Big) + Big;
+// x truncated towards zero. A truncating conversion of an extended value switches the x87
+// rounding mode twice, which made up most of a wheel's paint; llrint rounds in the current
+// mode instead, and its result, within one of x, is moved back towards zero when it passed x.
+long long Trunc(long double x) {
+    long long r = std::llrint(x);
     if (x >= 0 && r > x)
-        r -= 1;
-    if (x < 0 && r < x)
-        r += 1;
+        --r;
+    else if (x < 0 && r < x)
+        ++r;
     return r;
 }
 
-// Rounds half away from zero, in extended precision. The integer goes through double, which
-// holds it exactly and converts without a rounding-mode switch.
+// Rounds half away from zero, in extended precision.
 std::int32_t Round(long double x) {
     const long double fraction = x - Trunc(x);
-    return static_cast<std::int32_t>(static_cast<double>(Trunc(x + fraction)));
+    return static_cast<std::int32_t>(Trunc(x + fraction));
 }
 
 bool InUnitRange(double x) {

@@ -6,6 +6,7 @@
 #include "platform/core/ShortString.h"
 #include "platform/gui/TCheckBox.h"
 #include "platform/gui/TEdit.h"
+#include "platform/mle/CaseFold.h"
 #include "support/CustomMemo.h"
 #include "support/QVKDialogs.h"
 
@@ -23,7 +24,7 @@ std::string SearchText(std::string_view Text) {
     std::size_t length = std::min(Text.size(), ShortStringMax);
     const std::size_t shortest = length > 3 ? length - 3 : 0;
     while (length < Text.size() && length > shortest &&
-           (static_cast<unsigned char>(Text[length]) & 0xC0) == 0x80)
+           IsUtf8Continuation(static_cast<unsigned char>(Text[length])))
         --length;
     return std::string(Text.substr(0, length));
 }

@@ -77,7 +77,7 @@ bool TMainForm::OpenFile(const std::string& Filename, bool ComplainIfMissing) {
         }
         Screen->SetCursor(crHourGlass);
     }
-    std::string text;
+    TMleBuffer text;
     rc = ReadFileText(file, info.cbFile, text);
     DosClose(file);
     if (rc != NO_ERROR) {
@@ -87,10 +87,9 @@ bool TMainForm::OpenFile(const std::string& Filename, bool ComplainIfMissing) {
     }
     {
         const THourglass hourglass;
-        DetectTextFormat(text.data(), static_cast<std::int64_t>(text.size()));
-        TextToMemo(text.data(), text.size());
+        DetectTextFormat(text.Data(), static_cast<std::int64_t>(text.Size()));
+        TextToMemo(text);
         UpdatePosition();
-        std::string().swap(text);
         FFilename = Filename;
         FLastDirectory = ExtractFilePath(FFilename);
         UpdateCaption();
@@ -100,15 +99,16 @@ bool TMainForm::OpenFile(const std::string& Filename, bool ComplainIfMissing) {
             SetReadOnly(true);
         SetMessage(OpenedMsg + Filename);
     }
+    ReportInterruptedSaves(OpenTitle, Filename);
     return true;
 }
 
-void TMainForm::TextToMemo(const char* Text, std::size_t TextLength) {
+void TMainForm::TextToMemo(TMleBuffer& Text) {
     FSettingText = true;
     CreateMemo();
     Memo->BeginUpdate();
     Screen->SetCursor(crHourGlass);
-    ImportText(*Memo, std::string_view(Text, TextLength), FTextFormat);
+    ImportText(*Memo, Text, FTextFormat);
     // The loaded text is where the new control starts: an undo must never take it out.
     Memo->ResetUndo();
     Memo->EndUpdate();
@@ -153,9 +153,14 @@ void TMainForm::CreateMemo() {
 
 void TMainForm::RedisplayText() {
     const bool changed = GetChanged();
-    std::string text = MemoToText(false);
-    TextToMemo(text.data(), text.size());
-    std::string().swap(text);
+    TMleBuffer text;
+    {
+        const std::string exported = MemoToText(false);
+        if (!text.Allocate(exported.size()))
+            throw std::bad_alloc();
+        std::copy(exported.begin(), exported.end(), text.Data());
+    }
+    TextToMemo(text);
     SetChanged(changed);
 }
 

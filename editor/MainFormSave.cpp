@@ -11,18 +11,41 @@
 #include "support/QVKDialogs.h"
 #include "support/QVKFileUtility.h"
 
-std::string TMainForm::WriteDocument(const std::string& Filename, std::string_view Text) const {
+#include <algorithm>
+
+std::string TMainForm::WriteDocument(const std::string& Filename, std::string_view Text) {
     const TSafeWriteResult result = WriteFileSafely(Filename, Text);
     if (result.Ok())
         return std::string();
+    std::string message;
     switch (result.Code) {
     case ERROR_ACCESS_DENIED:
-        return (FileIsReadOnly(Filename) ? SaveReadonlyError : SaveAccessDeniedError) + Filename;
+        message = (FileIsReadOnly(Filename) ? SaveReadonlyError : SaveAccessDeniedError) + Filename;
+        break;
     case ERROR_SHARING_VIOLATION:
-        return FileInUseError + Filename;
+        message = FileInUseError + Filename;
+        break;
     default:
-        return SaveError + Filename + " " + result.Text;
+        message = SaveError + Filename + " " + result.Text;
+        break;
     }
+    if (!result.BackupName.empty()) {
+        FToldBackups.push_back(result.BackupName);
+        message += "\r\n" + InterruptedSaveMsg + "\r\n" + result.BackupName;
+    }
+    return message;
+}
+
+void TMainForm::ReportInterruptedSaves(const std::string& Title, const std::string& Filename) {
+    std::string names;
+    for (const std::string& backup : FindInterruptedSaves(Filename)) {
+        if (std::find(FToldBackups.begin(), FToldBackups.end(), backup) != FToldBackups.end())
+            continue;
+        FToldBackups.push_back(backup);
+        names += "\r\n" + backup;
+    }
+    if (!names.empty())
+        DoMessageDlg(Title, InterruptedSaveMsg + names);
 }
 
 void TMainForm::FileNewMIOnClick(TObject* /*Sender*/) {
@@ -45,6 +68,7 @@ std::string TMainForm::MemoToText(bool SelectionOnly) {
 }
 
 bool TMainForm::SaveFileTo(const std::string& Filename) {
+    ReportInterruptedSaves(SaveTitle, Filename);
     std::string error;
     {
         const THourglass hourglass;

@@ -51,9 +51,11 @@ TCommandLine ParseCommandLine(const std::vector<std::string>& Args) {
     TCommandLine result;
     bool haveFile = false;
     for (const std::string& arg : Args) {
-        if (StringsSame(arg, "/?") || StringsSame(arg, "/h") || StringsSame(arg, "/help")) {
+        // "-h", "--help" and "--read" are the same switches in the form Linux programs take.
+        if (StringsSame(arg, "/?") || StringsSame(arg, "/h") || StringsSame(arg, "/help") ||
+            StringsSame(arg, "-h") || StringsSame(arg, "--help")) {
             result.ShowUsage = true;
-        } else if (StringsSame(arg, "/read")) {
+        } else if (StringsSame(arg, "/read") || StringsSame(arg, "--read")) {
             result.ReadOnly = true;
         } else if (haveFile) {
             result.ShowUsage = true;
@@ -81,7 +83,10 @@ void TMainForm::MainFormOnCreate(TObject* /*Sender*/) {
     };
 }
 
-void TMainForm::MainFormOnSetupShow(TObject* /*Sender*/) {}
+void TMainForm::MainFormOnSetupShow(TObject* /*Sender*/) {
+    ScaleStatusPanels();
+    MainFormOnResize(this);
+}
 
 void TMainForm::MainFormOnShow(TObject* /*Sender*/) {
     if (const TFont* menuFont = Screen->MenuFont())
@@ -91,6 +96,7 @@ void TMainForm::MainFormOnShow(TObject* /*Sender*/) {
         TMyIniFile settings(GetIniFilePath("qx.ini"));
         ReadSettings(settings);
     } catch (const std::exception&) {
+        // The keys not read by then keep their defaults: the editor starts all the same.
     }
     CloseFile();
     UpdateMode();
@@ -141,5 +147,6 @@ void TMainForm::MainFormOnClose(TObject* /*Sender*/, TCloseAction& /*Action*/) {
         WriteSettings(settings);
         settings.UpdateFile();
     } catch (const std::exception&) {
+        // Settings that cannot be written are lost; the window closes all the same.
     }
 }

@@ -3,13 +3,27 @@
 
 #include "platform/core/Conversions.h"
 #include "platform/gui/TApplication.h"
+#include "platform/gui/TBitmap.h"
+#include "platform/gui/TCanvas.h"
 #include "platform/gui/TScreen.h"
 #include "platform/gui/TStatusBar.h"
+#include "support/ControlsUtility.h"
 #include "support/CustomMemo.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
 
 namespace {
 
 enum TPanel { MessagePanel = 0, ModePanel = 1, PositionPanel = 2, StatusPanel = 3 };
+
+// The status bar's font was designed for an "M" of this size, like the dialogs'.
+constexpr int DesignFontWidth = 11;
+constexpr int DesignFontHeight = 16;
+// The widest position the panel is made for: line ten million, a four-digit column.
+constexpr const char* WidestPosition = "10000000: 9999";
 
 } // namespace
 
@@ -54,6 +68,27 @@ void TMainForm::UpdateStatus() {
         return;
     panel->SetText(text);
     StatusBar->Refresh();
+}
+
+void TMainForm::ScaleStatusPanels() {
+    TBitmap bitmap(1, 1);
+    bitmap.Canvas().SetFont(StatusBar->Font());
+    const TSize m = bitmap.Canvas().TextExtent("M");
+    double xFactor = 1.0;
+    double yFactor = 1.0;
+    ScaleFactors(m.cx, m.cy, DesignFontWidth, DesignFontHeight, xFactor, yFactor);
+    const std::vector<std::string> texts[] = {{},
+                                              {InsertStatus, OverwriteStatus},
+                                              {WidestPosition},
+                                              {ReadOnlyStatus, ModifiedStatus, NewStatus}};
+    TStatusPanels& panels = StatusBar->Panels();
+    for (int i = ModePanel; i <= StatusPanel && i < panels.Count(); ++i) {
+        TStatusPanel* panel = panels.Items(i);
+        int width = static_cast<int>(std::lround(panel->Width() * xFactor));
+        for (const std::string& text : texts[i])
+            width = std::max(width, StatusBar->PanelWidthFor(text));
+        panel->SetWidth(width);
+    }
 }
 
 void TMainForm::PostUpdatePosition() {

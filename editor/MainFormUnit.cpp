@@ -2,6 +2,7 @@
 // command. The window's other subjects live in MainForm*.cpp.
 #include "editor/MainFormUnit.h"
 
+#include "controls/CustomFontDialog.h"
 #include "platform/core/ClassRegistry.h"
 #include "platform/core/Exception.h"
 #include "platform/gui/FileDialogs.h"
@@ -22,7 +23,7 @@ TMainForm* MainForm = nullptr;
 
 namespace {
 
-const std::array<TMainFormText, 38> Texts = {{
+const std::array<TMainFormText, 41> Texts = {{
     {&TMainForm::SaveLanguageError, "SaveLanguageError", "Error saving language file "},
     {&TMainForm::SavedMsg, "SavedMsg", "Saved: "},
     {&TMainForm::AutosaveDoneMsg, "AutosaveDoneMsg", "Auto-saved "},
@@ -57,10 +58,14 @@ const std::array<TMainFormText, 38> Texts = {{
     {&TMainForm::OpenError, "OpenError", "Error opening file: "},
     {&TMainForm::OpenedMsg, "OpenedMsg", "Opened: "},
     {&TMainForm::UsageTitle, "Usage", "Usage"},
-    {&TMainForm::Usage1, "Usage1", "Usage: qx [/read] [<filename>]"},
-    {&TMainForm::Usage2, "Usage2", "  /read: set read-only"},
+    {&TMainForm::Usage1, "Usage1", "Usage: qx [/read | --read] [<filename>]"},
+    {&TMainForm::Usage2, "Usage2", "  /read, --read: set read-only"},
     {&TMainForm::Usage3, "Usage3", "Displays or edits text files"},
     {&TMainForm::PrintingPageMsg, "PrintingPageMsg", "Printing: page "},
+    {&TMainForm::PrintCancelledMsg, "PrintCancelledMsg", "Printing cancelled"},
+    {&TMainForm::PrintError, "PrintError", "Error printing: "},
+    {&TMainForm::InterruptedSaveMsg, "InterruptedSaveMsg",
+     "A save of this file did not finish. Its old text is kept in:"},
 }};
 
 } // namespace
@@ -115,6 +120,7 @@ const TClass& TMainForm::ClassInfo() {
             .Field("OpenDialog", &TMainForm::OpenDialog)
             .Field("SaveDialog", &TMainForm::SaveDialog)
             .Field("AutosaveTimer", &TMainForm::AutosaveTimer)
+            .Field("FontDialog", &TMainForm::FontDialog)
             .Field("EditPopupMenu", &TMainForm::EditPopupMenu)
             .Field("EditCutPMI", &TMainForm::EditCutPMI)
             .Field("EditCopyPMI", &TMainForm::EditCopyPMI)
@@ -134,6 +140,7 @@ const TClass& TMainForm::ClassInfo() {
             .Handler("FileSaveAsMIOnClick", &TMainForm::FileSaveAsMIOnClick)
             .Handler("FileExitMIOnClick", &TMainForm::FileExitMIOnClick)
             .Handler("FileAutosaveMIOnClick", &TMainForm::FileAutosaveMIOnClick)
+            .Handler("FilePrintMIOnClick", &TMainForm::FilePrintMIOnClick)
             .Handler("AutosaveTimerOnTimer", &TMainForm::AutosaveTimerOnTimer)
             .Handler("EditUndoMIOnClick", &TMainForm::EditUndoMIOnClick)
             .Handler("EditCutMIOnClick", &TMainForm::EditCutMIOnClick)
@@ -145,8 +152,10 @@ const TClass& TMainForm::ClassInfo() {
             .Handler("EditReplaceMIOnClick", &TMainForm::EditReplaceMIOnClick)
             .Handler("OptionsWrapMIOnClick", &TMainForm::OptionsWrapMIOnClick)
             .Handler("OptionsReadOnlyMIOnClick", &TMainForm::OptionsReadOnlyMIOnClick)
+            .Handler("OptionsFontMIOnClick", &TMainForm::OptionsFontMIOnClick)
             .Handler("OptionsF3ExitMIOnClick", &TMainForm::OptionsF3ExitMIOnClick)
             .Handler("OptionsF3FindAgainMIOnClick", &TMainForm::OptionsF3FindAgainMIOnClick)
+            .Handler("OptionsColorsMIOnClick", &TMainForm::OptionsColorsMIOnClick)
             .Handler("SaveLanguageMIOnClick", &TMainForm::SaveLanguageMIOnClick)
             .Handler("EditCutPMIOnClick", &TMainForm::EditCutPMIOnClick)
             .Handler("EditCopyPMIOnClick", &TMainForm::EditCopyPMIOnClick)
@@ -206,5 +215,5 @@ void InitMainFormUnit() {
     RegisterClasses({&TMainForm::ClassInfo(), &TMainMenu::ClassInfo(), &TStatusBar::ClassInfo(),
                      &TMenuItem::ClassInfo(), &TSystemOpenDialog::ClassInfo(),
                      &TSystemSaveDialog::ClassInfo(), &TTimer::ClassInfo(),
-                     &TPopupMenu::ClassInfo()});
+                     &TPopupMenu::ClassInfo(), &TCustomFontDialog::ClassInfo()});
 }

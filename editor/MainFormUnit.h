@@ -20,6 +20,7 @@
 
 class TAsciiIniFile;
 class TCustomMemo;
+class TCustomFontDialog;
 class TFont;
 class TLanguageFile;
 class TMainMenu;
@@ -48,8 +49,9 @@ struct TCommandLine {
     bool ShowUsage = false;
 };
 
-// Reads the arguments after the program's name: "/read" and "/?", "/h", "/help" in any case;
-// the first other argument is the file, a second one asks for the usage box.
+// Reads the arguments after the program's name: "/read" or "--read", and "/?", "/h", "/help",
+// "-h" or "--help", in any case; the first other argument is the file, a second one asks for
+// the usage box.
 TCommandLine ParseCommandLine(const std::vector<std::string>& Args);
 
 // The posted messages of the main form.
@@ -86,12 +88,17 @@ public:
                                  bool ComplainIfMissing) const;
     // Writes Text as the whole file Filename through the safe writer, so a failure leaves
     // the old file as it was; the error box's text, or empty when every step succeeded.
-    std::string WriteDocument(const std::string& Filename, std::string_view Text) const;
+    // A write in place that could not put the old text back names the copy that holds it.
+    std::string WriteDocument(const std::string& Filename, std::string_view Text);
+    // Tells the user in a box under Title where unfinished saves of Filename kept its old
+    // text; each copy is named once.
+    void ReportInterruptedSaves(const std::string& Title, const std::string& Filename);
 
     // Opening (true when the file is now the document).
     bool OpenFile(const std::string& Filename, bool ComplainIfMissing);
-    // Replaces the edit control and loads Text into it in chunks.
-    void TextToMemo(const char* Text, std::size_t TextLength);
+    // Replaces the edit control and loads Text into it in chunks; the new control takes the
+    // buffer's block as its storage, so Text ends empty.
+    void TextToMemo(TMleBuffer& Text);
     // Replaces the edit control by a new, empty one with the current font, colours, wrap and
     // read-only mode.
     void CreateMemo();
@@ -117,6 +124,10 @@ public:
     void UpdatePosition();
     void UpdateStatus();
     void PostUpdatePosition();
+    // Widens the fixed status panels, stored in pixels for the original's smaller font, to
+    // the status bar's font as a dialog is scaled, and so far that each panel's longest text
+    // fits: "INS" or "OVR", the position of a ten-million-line file, the document's state.
+    void ScaleStatusPanels();
     void SetWrap(bool Value);
     void SetReadOnly(bool Value);
     void EnableControls();
@@ -132,6 +143,15 @@ public:
     bool HaveSelection() const;
     void EditReplaceMIOnClick(TObject* Sender);
     void OnReplaceCommand(TObject* Sender, TReplaceCommand Command);
+
+    // Printing (MainFormPrint.cpp).
+    // The print command: the print dialog, then a print run as it was chosen.
+    void FilePrintMIOnClick(TObject* Sender);
+    // One print run of the text, or of the selection, on the current printer; its end or
+    // failure shows in the status bar or a box, and every way out ends the job.
+    void PrintDocument(bool SelectionOnly);
+    // The header line at baseline Y between X and X + Width: file name, date and time, page.
+    void PrintPageHeader(int X, int Y, int Width);
 
     // The form's language callback: the texts from Language, or reported to it.
     void OnLanguageEvent(TLanguageFile* Language, bool Apply);
@@ -175,7 +195,10 @@ public:
     void OptionsReadOnlyMIOnClick(TObject* Sender);
     void OptionsF3ExitMIOnClick(TObject* Sender);
     void OptionsF3FindAgainMIOnClick(TObject* Sender);
+    // Options > Colors: the colours dialog on the edit control's colours; OK applies them.
+    void OptionsColorsMIOnClick(TObject* Sender);
     void SaveLanguageMIOnClick(TObject* Sender);
+    void OptionsFontMIOnClick(TObject* Sender);
     void MemoOnFontChange(TObject* Sender);
     void MemoOnChange(TObject* Sender);
     void MemoOnMouseUp(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
@@ -238,6 +261,7 @@ public:
     TSystemOpenDialog* OpenDialog = nullptr;
     TSystemSaveDialog* SaveDialog = nullptr;
     TTimer* AutosaveTimer = nullptr;
+    TCustomFontDialog* FontDialog = nullptr;
     TPopupMenu* EditPopupMenu = nullptr;
     TMenuItem* EditCutPMI = nullptr;
     TMenuItem* EditCopyPMI = nullptr;
@@ -268,6 +292,7 @@ public:
     bool FRequireManualSave = false;
     std::int32_t FChangeCount = 0;
     bool FWarnLargeFiles = false;
+    std::vector<std::string> FToldBackups;
 
     std::string SaveLanguageTitle;
     std::string SaveLanguageError;
@@ -308,6 +333,9 @@ public:
     std::string Usage2;
     std::string Usage3;
     std::string PrintingPageMsg;
+    std::string PrintCancelledMsg;
+    std::string PrintError;
+    std::string InterruptedSaveMsg;
 };
 
 // One translatable text of the main window: its field, language key and built-in text.

@@ -1,10 +1,17 @@
 // The program's start-up and shut-down steps that the main program runs in order.
 #include "editor/ProgramStart.h"
 
+#include "controls/ColorWheel.h"
+#include "controls/CustomFontDialog.h"
+#include "controls/CustomHeaderControl.h"
+#include "controls/MultiColumnListBox.h"
+#include "controls/coolbar2.h"
 #include "editor/AutoSaveFormUnit.h"
+#include "editor/ColorsFormUnit.h"
 #include "editor/FindFormUnit.h"
 #include "editor/LargeFileWarningFormUnit.h"
 #include "editor/MainFormUnit.h"
+#include "editor/QXPrintDialogUnit.h"
 #include "editor/ReplaceFormUnit.h"
 #include "editor/SaveQueryFormUnit.h"
 #include "platform/gui/TApplication.h"
@@ -18,7 +25,9 @@
 
 void RegisterAutomaticForms() {
     RegisterAutoForm(FindForm);
+    RegisterAutoForm(ColorsForm);
     RegisterAutoForm(AutosaveForm);
+    RegisterAutoForm(QXPrintDialog);
     RegisterAutoForm(SaveQueryForm);
     RegisterAutoForm(LargeFileWarningForm);
     RegisterAutoForm(MainForm);
@@ -32,10 +41,17 @@ void InitProgramUnits() {
     InitQVKMessageForm();
     InitControlsUtility();
     InitQVKDialogs();
+    InitCustomFontDialog();
+    InitCustomHeaderControlUnit();
+    InitMultiColumnListBoxUnit();
+    InitCoolBar2Unit();
     InitAutoSaveFormUnit();
     InitReplaceFormUnit();
     InitSaveQueryFormUnit();
     InitFindFormUnit();
+    InitQXPrintDialogUnit();
+    InitColorWheelUnit();
+    InitColorsFormUnit();
     InitLargeFileWarningFormUnit();
     InitMainFormUnit();
 }

@@ -1,6 +1,8 @@
 // The document's text apart from any window.
 #include "editor/TextDocument.h"
 
+#include "platform/mle/CaseFold.h"
+
 #include <new>
 
 namespace {
@@ -12,37 +14,12 @@ constexpr std::size_t ExportChunkSize = 65280;
 constexpr char CR = 13;
 constexpr char LF = 10;
 
-// The length of the UTF-8 sequence that Lead starts, 1 for a byte that starts none.
-std::size_t SequenceLength(unsigned char Lead) {
-    if (Lead >= 0xF0 && Lead <= 0xF4)
-        return 4;
-    if (Lead >= 0xE0)
-        return Lead <= 0xEF ? 3 : 1;
-    if (Lead >= 0xC2)
-        return 2;
-    return 1;
-}
-
-// Steps over one character of 0x80 or more, as WinNextChar does for the UTF-8 code page:
-// a well-formed sequence whole, any other byte alone.
-const char* NextChar(const char* P, const char* End) {
-    const std::size_t length = SequenceLength(static_cast<unsigned char>(*P));
-    if (static_cast<std::size_t>(End - P) < length)
-        return P + 1;
-    for (std::size_t i = 1; i < length; ++i) {
-        if ((static_cast<unsigned char>(P[i]) & 0xC0) != 0x80)
-            return P + 1;
-    }
-    return P + length;
-}
-
 // True when the walk of a chunk that begins at Start always stops at P: P holds neither a
 // UTF-8 continuation byte nor the LF of a CR LF.
 bool WalkStopsAt(const char* Start, const char* P) {
-    const auto byte = static_cast<unsigned char>(*P);
-    if (byte >= 0x80 && byte <= 0xBF)
+    if (IsUtf8Continuation(static_cast<unsigned char>(*P)))
         return false;
-    return !(byte == LF && P > Start && P[-1] == CR);
+    return !(*P == LF && P > Start && P[-1] == CR);
 }
 
 } // namespace
@@ -81,7 +58,9 @@ std::size_t ImportChunkLength(const char* Start, const char* End) {
         } else if (static_cast<unsigned char>(*p) < 0x80) {
             ++p;
         } else {
-            p = NextChar(p, End);
+            // A well-formed sequence whole, any other byte alone, as WinNextChar steps.
+            p += Utf8StepLength(reinterpret_cast<const unsigned char*>(p),
+                                static_cast<std::size_t>(End - p));
         }
     }
     return static_cast<std::size_t>(p - Start);
@@ -96,17 +75,16 @@ bool NameExists(const std::string& Filename) {
     return DosQueryPathInfo(Filename, FIL_STANDARD, &info) == NO_ERROR;
 }
 
-APIRET ReadFileText(HFILE File, std::uint64_t Size, std::string& Text) {
-    Text.clear();
-    if (Size > Text.max_size())
+APIRET ReadFileText(HFILE File, std::uint64_t Size, TMleBuffer& Text) {
+    Text.Clear();
+    if (Size > PTRDIFF_MAX || !Text.Allocate(static_cast<std::size_t>(Size)))
         return ERROR_NOT_ENOUGH_MEMORY;
-    try {
-        Text.resize(static_cast<std::size_t>(Size));
-    } catch (const std::bad_alloc&) {
-        return ERROR_NOT_ENOUGH_MEMORY;
-    }
     std::size_t actual = 0;
-    const APIRET rc = DosRead(File, Text.data(), Text.size(), &actual);
-    Text.resize(rc == NO_ERROR ? actual : 0);
-    return rc;
+    const APIRET rc = DosRead(File, Text.Data(), Text.Size(), &actual);
+    if (rc != NO_ERROR) {
+        Text.Clear();
+        return rc;
+    }
+    Text.SetSize(actual);
+    return NO_ERROR;
 }

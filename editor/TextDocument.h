@@ -2,6 +2,7 @@
 // copying it into and out of an edit engine or control in chunks.
 #pragma once
 
+#include "platform/mle/TMleBuffer.h"
 #include "platform/mle/TMleEngine.h"
 #include "platform/os/DosError.h"
 #include "platform/os/DosFile.h"
@@ -35,10 +36,10 @@ std::size_t ExportChunkLength(std::size_t Remaining);
 // is taken asks first.
 bool NameExists(const std::string& Filename);
 
-// Reads Size bytes of the open File into Text, which keeps the bytes actually read (a file
-// shorter than reported gives what it has). A size that cannot be allocated gives
-// ERROR_NOT_ENOUGH_MEMORY; File stays open either way.
-APIRET ReadFileText(HFILE File, std::uint64_t Size, std::string& Text);
+// Reads Size bytes of the open File into a new block in Text, which keeps the bytes actually
+// read (a file shorter than reported gives what it has). A size that cannot be allocated
+// gives ERROR_NOT_ENOUGH_MEMORY; File stays open either way.
+APIRET ReadFileText(HFILE File, std::uint64_t Size, TMleBuffer& Text);
 
 // Loads Text into the empty Target, an edit engine or control, in the form's line ends.
 template <typename TTarget>
@@ -53,6 +54,15 @@ void ImportText(TTarget& Target, std::string_view Text, TTextFormat TextFormat) 
         Target.Import(ipt, length);
         chunk += length;
     }
+}
+
+// Loads the buffer's bytes into the empty Target, which takes the block as its storage: the
+// text is converted where it lies, so it is held once, and Text ends empty.
+template <typename TTarget>
+void ImportText(TTarget& Target, TMleBuffer& Text, TTextFormat TextFormat) {
+    const std::string_view bytes = Text.View();
+    Target.TakeImportBuffer(Text);
+    ImportText(Target, bytes, TextFormat);
 }
 
 // Count characters of Source, an edit engine or control, from Start, in the form's line ends.

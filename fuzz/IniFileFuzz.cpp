@@ -2,30 +2,14 @@
 // written reads back the same.
 #include "platform/os/TAsciiIniFile.h"
 
-#include <cstdlib>
+#include "FuzzSupport.h"
+
 #include <cstring>
 #include <fstream>
 #include <fuzzer/FuzzedDataProvider.h>
 #include <string>
-#include <unistd.h>
 
 namespace {
-
-// A folder in memory, so that the synced writes of the settings file cost nothing.
-const std::string& WorkDir() {
-    static const std::string& dir = *new std::string([] {
-        std::string pattern = "/dev/shm/qx-ini-fuzz-XXXXXX";
-        if (mkdtemp(pattern.data()) == nullptr) {
-            std::abort();
-        }
-        std::atexit([] {
-            unlink((WorkDir() + "/fuzz.ini").c_str());
-            rmdir(WorkDir().c_str());
-        });
-        return pattern;
-    }());
-    return dir;
-}
 
 std::string FirstLine(const std::string& text) {
     return text.substr(0, text.find_first_of("\r\n"));
@@ -56,12 +40,6 @@ bool SameText(const std::string& a, const std::string& b) {
     return true;
 }
 
-void Check(bool condition) {
-    if (!condition) {
-        std::abort();
-    }
-}
-
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -72,7 +50,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::string probe = input.ConsumeRandomLengthString(16);
     std::string text = input.ConsumeRemainingBytesAsString();
 
-    std::string name = WorkDir() + "/fuzz.ini";
+    std::string name = FuzzWorkDir() + "/fuzz.ini";
     std::ofstream(name, std::ios::binary | std::ios::trunc) << text;
     TAsciiIniFile ini(name);
     std::string before = ini.ReadString(section, probe, "\x01");

@@ -5,14 +5,18 @@ set -euo pipefail
 packages=(
   g++ cmake ninja-build pkg-config
   qt6-base-dev libgl-dev libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-dejavu-core poppler-utils
+  fonts-dejavu-core poppler-utils cups-daemon cups-client cups-filters
   libxcb1-dev xvfb xauth xdotool imagemagick openbox wmctrl x11-utils
 )
 
 # The commands the end-to-end tests run, each with its package: a command gone from a package
 # that counts as installed is installed again, so those tests never drop out unseen.
 commands=(xvfb-run:xvfb Xvfb:xvfb xauth:xauth xdotool:xdotool openbox:openbox wmctrl:wmctrl
-  xprop:x11-utils)
+  xprop:x11-utils xwininfo:x11-utils)
+runnable() {
+  local path
+  path=$(command -v "$1") && [[ -x "$path" ]]
+}
 
 missing=()
 for p in "${packages[@]}"; do
@@ -21,11 +25,12 @@ for p in "${packages[@]}"; do
 done
 reinstall=()
 for c in "${commands[@]}"; do
-  command -v "${c%%:*}" >/dev/null || reinstall+=("${c#*:}")
+  runnable "${c%%:*}" || reinstall+=("${c#*:}")
 done
 
 if [[ ${#missing[@]} -gt 0 || ${#reinstall[@]} -gt 0 ]]; then
-  echo "Installing: ${missing[*]} ${reinstall[*]}"
+  all=("${missing[@]}" "${reinstall[@]}")
+  echo "Installing: ${all[*]}"
   as_root=()
   [[ $(id -u) -eq 0 ]] || as_root=(sudo)
   "${as_root[@]}" apt-get update -qq
@@ -36,7 +41,7 @@ if [[ ${#missing[@]} -gt 0 || ${#reinstall[@]} -gt 0 ]]; then
 fi
 
 for c in "${commands[@]}"; do
-  if ! command -v "${c%%:*}" >/dev/null; then
+  if ! runnable "${c%%:*}"; then
     echo "${c%%:*} is missing although package ${c#*:} is installed: the end-to-end tests cannot run" >&2
     exit 1
   fi

@@ -28,18 +28,16 @@ std::int32_t DoQVKDialog(const std::string& Caption, const std::string& Message,
 }
 
 bool DoConfirmDlg(const std::string& Caption, const std::string& Message) {
-    return DoQVKDialog(ShortString(Caption), ShortString(Message), nullptr, true, mitQuestion,
-                       false, false, nullptr) == cmOK;
+    return DoQVKDialog(ShortString(Caption), Message, nullptr, true, mitQuestion, false, false,
+                       nullptr) == cmOK;
 }
 
 void DoMessageDlg(const std::string& Caption, const std::string& Message) {
-    DoQVKDialog(ShortString(Caption), ShortString(Message), nullptr, false, mitInfo, false, false,
-                nullptr);
+    DoQVKDialog(ShortString(Caption), Message, nullptr, false, mitInfo, false, false, nullptr);
 }
 
 void DoErrorDlg(const std::string& Caption, const std::string& Message) {
-    DoQVKDialog(ShortString(Caption), ShortString(Message), nullptr, false, mitError, false, false,
-                nullptr);
+    DoQVKDialog(ShortString(Caption), Message, nullptr, false, mitError, false, false, nullptr);
 }
 
 void QVKDialogsOnLanguageEvent(TLanguageFile* Language, bool Apply) {

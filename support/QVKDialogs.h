@@ -16,6 +16,8 @@ extern std::string TextInputCancelButtonCaption;
 std::int32_t DoQVKDialog(const std::string& Caption, const std::string& Message,
                          const TStrings* List, bool ShowCancel, TMessageIconType IconType,
                          bool ShowHelp, bool UseYesNo, TListHelpCallback ListHelpCallback);
+// The three boxes cut a caption to 255 characters but show a message whole: most carry a
+// file name and the system's reason after it.
 // A question with OK and Cancel; true only when the user chose OK.
 bool DoConfirmDlg(const std::string& Caption, const std::string& Message);
 // An information box with OK.

@@ -5,7 +5,6 @@
 #include "platform/core/Exception.h"
 #include "platform/core/FileNames.h"
 #include "platform/core/ShortString.h"
-#include "platform/core/TList.h"
 #include "platform/os/DosFile.h"
 #include "platform/os/DosSystem.h"
 #include "platform/os/FileExists.h"
@@ -19,7 +18,7 @@
 #include <filesystem>
 #include <memory>
 
-TList* g_LanguageCallbacks = nullptr;
+std::vector<std::unique_ptr<TLanguageCallback>> g_LanguageCallbacks;
 TLanguageFile* g_CurrentLanguageFile = nullptr;
 
 namespace {
@@ -60,16 +59,16 @@ std::string ReadWholeFile(const std::string& name) {
 // Calls every registered callback in registration order; callbacks registered meanwhile
 // are called too.
 void CallEveryCallback(TLanguageFile* Language, bool Apply) {
-    if (g_LanguageCallbacks == nullptr)
-        return;
-    for (int i = 0; i < g_LanguageCallbacks->Count(); ++i)
-        static_cast<TLanguageCallback*>(g_LanguageCallbacks->Items(i))->Call(Language, Apply);
+    for (std::size_t i = 0; i < g_LanguageCallbacks.size(); ++i)
+        g_LanguageCallbacks[i]->Call(Language, Apply);
 }
 
-// Runs the unit finalisation at program end.
-struct TLanguageUnitFinalization {
-    ~TLanguageUnitFinalization() { FinalizeLanguageUnit(); }
-} LanguageUnitFinalization;
+// Registers Callback and calls it at once with the current language, if any.
+void AddAndApply(std::unique_ptr<TLanguageCallback> Callback) {
+    TLanguageCallback& added = AddLanguageCallback(std::move(Callback));
+    if (g_CurrentLanguageFile != nullptr)
+        added.Call(g_CurrentLanguageFile, true);
+}
 
 // Where the language file Filename lies, by the search order; empty when nowhere.
 std::string FindLanguageFile(const std::string& Filename) {
@@ -232,13 +231,15 @@ TLanguageCallback::TLanguageCallback(const TObject* Owner, TLanguageEvent Callba
                                      TLanguageProc CallbackProc)
     : FOwner(Owner), FCallbackMethod(std::move(CallbackMethod)), FCallbackProc(CallbackProc) {}
 
-TLanguageCallback* TLanguageCallback::CreateMethod(const TObject* Owner,
-                                                   TLanguageEvent CallbackMethod) {
-    return new TLanguageCallback(Owner, std::move(CallbackMethod), nullptr);
+std::unique_ptr<TLanguageCallback> TLanguageCallback::CreateMethod(const TObject* Owner,
+                                                                   TLanguageEvent CallbackMethod) {
+    return std::unique_ptr<TLanguageCallback>(
+        new TLanguageCallback(Owner, std::move(CallbackMethod), nullptr));
 }
 
-TLanguageCallback* TLanguageCallback::CreateProc(TLanguageProc CallbackProc) {
-    return new TLanguageCallback(nullptr, nullptr, CallbackProc);
+std::unique_ptr<TLanguageCallback> TLanguageCallback::CreateProc(TLanguageProc CallbackProc) {
+    return std::unique_ptr<TLanguageCallback>(
+        new TLanguageCallback(nullptr, nullptr, CallbackProc));
 }
 
 void TLanguageCallback::Call(TLanguageFile* Language, bool Apply) const {
@@ -248,36 +249,26 @@ void TLanguageCallback::Call(TLanguageFile* Language, bool Apply) const {
         FCallbackProc(Language, Apply);
 }
 
-void AddLanguageCallback(TLanguageCallback* CallbackObject) {
-    if (g_LanguageCallbacks == nullptr)
-        g_LanguageCallbacks = new TList;
-    g_LanguageCallbacks->Add(CallbackObject);
+TLanguageCallback& AddLanguageCallback(std::unique_ptr<TLanguageCallback> CallbackObject) {
+    assert(CallbackObject != nullptr);
+    g_LanguageCallbacks.push_back(std::move(CallbackObject));
+    return *g_LanguageCallbacks.back();
 }
 
 void RegisterForLanguages(const TObject* Owner, TLanguageEvent Callback) {
-    TLanguageCallback* callback = TLanguageCallback::CreateMethod(Owner, std::move(Callback));
-    AddLanguageCallback(callback);
-    if (g_CurrentLanguageFile != nullptr)
-        callback->Call(g_CurrentLanguageFile, true);
+    AddAndApply(TLanguageCallback::CreateMethod(Owner, std::move(Callback)));
 }
 
 void RegisterProcForLanguages(TLanguageProc Callback) {
-    TLanguageCallback* callback = TLanguageCallback::CreateProc(Callback);
-    AddLanguageCallback(callback);
-    if (g_CurrentLanguageFile != nullptr)
-        callback->Call(g_CurrentLanguageFile, true);
+    AddAndApply(TLanguageCallback::CreateProc(Callback));
 }
 
 void DeregisterForLanguages(const TObject* Owner) {
-    if (g_LanguageCallbacks == nullptr || Owner == nullptr)
+    if (Owner == nullptr)
         return;
-    for (int i = g_LanguageCallbacks->Count() - 1; i >= 0; --i) {
-        auto* callback = static_cast<TLanguageCallback*>(g_LanguageCallbacks->Items(i));
-        if (callback->Owner() != Owner)
-            continue;
-        g_LanguageCallbacks->Delete(i);
-        delete callback;
-    }
+    std::erase_if(g_LanguageCallbacks, [Owner](const std::unique_ptr<TLanguageCallback>& c) {
+        return c->Owner() == Owner;
+    });
 }
 
 void ApplyLanguage(TLanguageFile* Language) {
@@ -337,5 +328,5 @@ void LoadDefaultLanguage(const std::string& AppName) {
 }
 
 void FinalizeLanguageUnit() {
-    DestroyListAndObjects(g_LanguageCallbacks);
+    g_LanguageCallbacks.clear();
 }

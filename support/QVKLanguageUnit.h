@@ -5,12 +5,12 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 class TComponent;
-class TList;
 
 // One entry of a language file: its text and whether a look-up asked for it.
 struct TLanguageItem {
@@ -61,9 +61,6 @@ public:
     // Component's name and ".". With DoUpdates false nothing changes; every key is only
     // looked up, and so reported while the file is being written.
     void LoadComponentLanguage(TComponent* Component, bool DoUpdates);
-    // Translates one component under Path (a form with every component it owns).
-    void LoadComponentLanguageInternal(TComponent* Component, const std::string& Path,
-                                       bool DoUpdates);
 
 private:
     struct TEntry {
@@ -76,6 +73,9 @@ private:
     std::int32_t IndexOf(const std::string& Key) const;
     void MakeBackup() const;
     void SaveUnusedItems();
+    // Translates one component under Path (a form with every component it owns).
+    void LoadComponentLanguageInternal(TComponent* Component, const std::string& Path,
+                                       bool DoUpdates);
 
     std::vector<TEntry> FItems;
     std::string FFilename;
@@ -92,8 +92,9 @@ using TLanguageProc = void (*)(TLanguageFile* Language, bool Apply);
 // One registered callback: an object's method or a plain procedure.
 class TLanguageCallback : public TObject {
 public:
-    static TLanguageCallback* CreateMethod(const TObject* Owner, TLanguageEvent CallbackMethod);
-    static TLanguageCallback* CreateProc(TLanguageProc CallbackProc);
+    static std::unique_ptr<TLanguageCallback> CreateMethod(const TObject* Owner,
+                                                           TLanguageEvent CallbackMethod);
+    static std::unique_ptr<TLanguageCallback> CreateProc(TLanguageProc CallbackProc);
 
     // The object whose method this is; nullptr for a procedure.
     const TObject* Owner() const { return FOwner; }
@@ -109,13 +110,13 @@ private:
     TLanguageProc FCallbackProc;
 };
 
-// The TLanguageCallback objects in registration order; nullptr until the first one.
-extern TList* g_LanguageCallbacks;
+// The callbacks in registration order, owned here.
+extern std::vector<std::unique_ptr<TLanguageCallback>> g_LanguageCallbacks;
 // The language applied last, owned here; nullptr before the first.
 extern TLanguageFile* g_CurrentLanguageFile;
 
-// Appends CallbackObject, which becomes owned here.
-void AddLanguageCallback(TLanguageCallback* CallbackObject);
+// Appends CallbackObject, which becomes owned here, and gives it back.
+TLanguageCallback& AddLanguageCallback(std::unique_ptr<TLanguageCallback> CallbackObject);
 // Registers Owner's Callback; with a current language it is called at once, Apply true.
 void RegisterForLanguages(const TObject* Owner, TLanguageEvent Callback);
 // Registers Object's method, for example RegisterForLanguages(this, &TMainForm::OnLanguage).
@@ -146,5 +147,6 @@ bool LoadAutoLanguage(const std::string& AppName, const std::string& LanguageSpe
 // Applies the language that LANG names (Major_Minor, then Major), else the empty language.
 void LoadDefaultLanguage(const std::string& AppName);
 
-// Unit finalisation: frees the callbacks and their list; the current language stays.
+// Unit finalisation, run once at program end: frees the callbacks; the current language
+// stays.
 void FinalizeLanguageUnit();

@@ -2,6 +2,7 @@
 #include "platform/gui/CaptionText.h"
 
 #include <QLabel>
+#include <QTextDocument>
 
 namespace {
 
@@ -52,6 +53,11 @@ QString QtWindowTitle(const std::string& Caption) {
     QString Title = QString::fromStdString(Caption);
     Title.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
     return Title;
+}
+
+QString QtToolTip(const std::string& Hint) {
+    const QString Text = QString::fromStdString(Hint);
+    return Qt::mightBeRichText(Text) ? Qt::convertFromPlainText(Text, Qt::WhiteSpacePre) : Text;
 }
 
 void SetLiteralText(QLabel* Label, const QString& Text) {

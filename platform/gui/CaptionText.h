@@ -20,5 +20,9 @@ QString QtMenuCaption(const std::string& Caption);
 // A window title that shows as it stands: Qt's "[*]" placeholder is doubled, its escape.
 QString QtWindowTitle(const std::string& Caption);
 
+// A hint as a tooltip that shows it as it stands: Qt takes a tooltip that looks like markup
+// for rich text, so such a hint is escaped into rich text of the same look.
+QString QtToolTip(const std::string& Hint);
+
 // Gives Label its text as plain text, so that markup in it is shown and never rendered.
 void SetLiteralText(QLabel* Label, const QString& Text);

@@ -113,7 +113,7 @@ bool TSystemFileDialog::Execute() {
     dialog.setAcceptMode(Saving() ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(Saving() ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     dialog.setOption(QFileDialog::HideNameFilterDetails);
-    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, !FConfirmOverwrite);
     QStringList descriptions;
     const QStringList filters = NameFilters(FFilter, descriptions);
     if (!filters.isEmpty()) {

@@ -27,6 +27,9 @@ public:
     // The text of the accepting button; empty for the desktop's own.
     const std::string& OKName() const { return FOKName; }
     void SetOKName(const std::string& Value) { FOKName = Value; }
+    // Whether the save dialog itself asks before an existing file is chosen.
+    bool ConfirmOverwrite() const { return FConfirmOverwrite; }
+    void SetConfirmOverwrite(bool Value) { FConfirmOverwrite = Value; }
 
     // True when the user chose a file (the hook answered cmOK).
     bool Execute();
@@ -40,6 +43,7 @@ private:
     std::string FFilter;
     int FFilterIndex = 1;
     std::string FOKName;
+    bool FConfirmOverwrite = false;
 };
 
 // Chooses an existing file to open.

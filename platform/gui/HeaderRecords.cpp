@@ -2,6 +2,7 @@
 #include "platform/gui/HeaderRecords.h"
 
 #include "platform/core/Exception.h"
+#include "platform/core/TResourceStream.h"
 
 const char* const ResHeaders = "rnHeaders";
 
@@ -18,6 +19,17 @@ bool ReadRecord(TResourceReader& Reader, THeaderRecord& R) {
     R.AllowClick = AllowClick != 0;
     R.AllowSize = AllowSize != 0;
     return true;
+}
+
+void WriteRecord(TResourceWriter& Writer, const THeaderRecord& R) {
+    Writer.WriteShortString(R.Text);
+    Writer.WriteInt32(R.Style);
+    Writer.WriteInt32(R.Width);
+    Writer.WriteInt32(R.MinWidth);
+    Writer.WriteInt32(R.MaxWidth);
+    Writer.WriteByte(R.AllowClick ? 1 : 0);
+    Writer.WriteByte(R.AllowSize ? 1 : 0);
+    Writer.WriteInt32(R.Alignment);
 }
 
 } // namespace
@@ -44,13 +56,19 @@ void ReadHeaderRecords(const std::uint8_t* Data, std::size_t DataLen,
     }
 }
 
-void WriteHeaderRecord(TResourceWriter& Writer, const THeaderRecord& R) {
-    Writer.WriteShortString(R.Text);
-    Writer.WriteInt32(R.Style);
-    Writer.WriteInt32(R.Width);
-    Writer.WriteInt32(R.MinWidth);
-    Writer.WriteInt32(R.MaxWidth);
-    Writer.WriteByte(R.AllowClick ? 1 : 0);
-    Writer.WriteByte(R.AllowSize ? 1 : 0);
-    Writer.WriteInt32(R.Alignment);
+THeaderSectionStyle StyleOfRecord(std::int32_t Value) {
+    return Value == hsOwnerDraw ? hsOwnerDraw : hsText;
+}
+
+TAlignment AlignmentOfRecord(std::int32_t Value) {
+    return Value == taRightJustify || Value == taCenter ? TAlignment(Value) : taLeftJustify;
+}
+
+bool WriteHeaderResource(TResourceStream& Stream, int Count,
+                         const std::function<THeaderRecord(int)>& RecordAt) {
+    TResourceWriter Writer;
+    Writer.WriteInt32(Count);
+    for (int I = 0; I < Count; ++I)
+        WriteRecord(Writer, RecordAt(I));
+    return Stream.NewResourceEntry(ResHeaders, Writer.Data().data(), Writer.Data().size());
 }

@@ -2,12 +2,16 @@
 // section its text (a length byte and the characters) and a 22-byte block, little-endian.
 #pragma once
 
+#include "platform/gui/HeaderTypes.h"
 #include "platform/gui/ResourceBytes.h"
+#include "platform/gui/TAlignment.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
+
+class TResourceStream;
 
 extern const char* const ResHeaders;
 
@@ -27,9 +31,33 @@ struct THeaderRecord {
 // announces raises Exception once the whole records are applied; nothing past DataLen is read.
 void ReadHeaderRecords(const std::uint8_t* Data, std::size_t DataLen,
                        const std::function<void(const THeaderRecord&)>& Apply);
-// Appends one record: the text, style, width, min and max width, the two flags, alignment.
-void WriteHeaderRecord(TResourceWriter& Writer, const THeaderRecord& Record);
+// Enters "rnHeaders" with Count records, record I from RecordAt(I); the result of the entry.
+bool WriteHeaderResource(TResourceStream& Stream, int Count,
+                         const std::function<THeaderRecord(int)>& RecordAt);
 // The exception of a resource that ends early: with no count, or before the Announced records
 // (Found of them whole).
 [[noreturn]] void RaiseDamagedResource(const std::string& ResName, std::int64_t Announced = -1,
                                        std::int64_t Found = 0);
+
+// A stored style or alignment; a number the enumeration lacks gives its first value.
+THeaderSectionStyle StyleOfRecord(std::int32_t Value);
+TAlignment AlignmentOfRecord(std::int32_t Value);
+
+// Gives a section the values of a record, in the stored order: text, style, alignment, width,
+// then the bounds (so the stored bounds clamp the width), then the two flags.
+template <typename TSection> void ApplyHeaderRecord(TSection& Section, const THeaderRecord& R) {
+    Section.SetText(R.Text);
+    Section.SetStyle(StyleOfRecord(R.Style));
+    Section.SetAlignment(AlignmentOfRecord(R.Alignment));
+    Section.SetWidth(R.Width);
+    Section.SetMinWidth(R.MinWidth);
+    Section.SetMaxWidth(R.MaxWidth);
+    Section.SetAllowClick(R.AllowClick);
+    Section.SetAllowSize(R.AllowSize);
+}
+
+// The record of a section.
+template <typename TSection> THeaderRecord HeaderRecordOf(const TSection& Section) {
+    return {Section.Text(),     Section.Style(),      Section.Width(),     Section.MinWidth(),
+            Section.MaxWidth(), Section.AllowClick(), Section.AllowSize(), Section.Alignment()};
+}

@@ -185,6 +185,11 @@ bool TControlBridge::eventFilter(QObject* Watched, QEvent* Event) {
         case QEvent::FocusOut:
             control->DoExit();
             break;
+        case QEvent::Hide:
+            // A dialog closed by a key while a drag is on: the release will not come here.
+            if (widget == control->Widget())
+                control->SetMouseCapture(false);
+            break;
         case QEvent::Enter:
             if (TRunHost* host = RunHost())
                 host->SetHint(control->Hint());

@@ -92,6 +92,10 @@ void TApplication::ProcessMessages() {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+void TApplication::ProcessPaintMessages() {
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
 void TApplication::SetHint(const std::string& Value) {
     if (Value == FHint)
         return;
@@ -117,6 +121,7 @@ void TApplication::HandleException(const std::exception& E) {
         box->ShowModal();
         delete box;
     } catch (const std::exception&) {
+        // The report itself failed: there is nowhere left to report to.
     }
     FReporting = false;
 }

@@ -22,6 +22,9 @@ struct TCanvas::Impl {
     QPainter* External = nullptr;
     std::unique_ptr<QPainter> Own;
     std::optional<QRegion> Clip;
+    // The font of CharStringPosAt, made once for the font it comes from.
+    std::optional<QFont> Unkerned;
+    QFont UnkernedFrom;
 };
 
 namespace {
@@ -276,9 +279,23 @@ void TCanvas::CharStringPosAt(int X, int Y, const std::string& Text) {
     QPainter* painter = Painter();
     if (painter == nullptr)
         return;
-    painter->setFont(FontOf(FFont));
+    painter->setFont(UnkernedFont());
     painter->setPen(Solid(FPen.Color()));
-    DrawFontText(*painter, QPointF(X, Height() - Y), ToQString(Text), HasOutline(FFont));
+    // Drawn as measured: each character at its own advance, a tab at that of a blank (the
+    // layout would move it to a tab stop).
+    QString text = ToQString(Text);
+    text.replace(QLatin1Char('\t'), QLatin1Char(' '));
+    DrawFontText(*painter, QPointF(X, Height() - Y), text, HasOutline(FFont));
+}
+
+const QFont& TCanvas::UnkernedFont() const {
+    QFont source = FontOf(FFont);
+    if (!FImpl->Unkerned || FImpl->UnkernedFrom != source) {
+        FImpl->UnkernedFrom = source;
+        FImpl->Unkerned = source;
+        FImpl->Unkerned->setKerning(false);
+    }
+    return *FImpl->Unkerned;
 }
 
 int TCanvas::TextWidth(const std::string& Text) const {
@@ -294,12 +311,24 @@ TSize TCanvas::TextExtent(const std::string& Text) const {
     return TSize{TextWidth(Text), TextHeight(Text)};
 }
 
-std::array<int, 256> TCanvas::QueryWidthTable() const {
+std::string TCanvas::ElidedText(const std::string& Text, int Width) const {
     QFontMetricsF metrics(FontOf(FFont), FImpl->Device);
+    const QString text = ToQString(Text);
+    if (metrics.horizontalAdvance(text) <= Width)
+        return Text;
+    return FromQString(metrics.elidedText(text, Qt::ElideRight, std::max(Width, 0)));
+}
+
+std::array<int, 256> TCanvas::QueryWidthTable() const {
+    QFontMetricsF metrics(UnkernedFont(), FImpl->Device);
     std::array<int, 256> widths{};
     for (int code = 0; code < 256; ++code)
-        widths[code] = qRound(metrics.horizontalAdvance(QChar(code)));
+        widths[code] = qRound(metrics.horizontalAdvance(QChar(code == '\t' ? ' ' : code)));
     return widths;
+}
+
+int TCanvas::CharWidth(const std::string& Char) const {
+    return qRound(QFontMetricsF(UnkernedFont(), FImpl->Device).horizontalAdvance(ToQString(Char)));
 }
 
 void TCanvas::Draw(int X, int Y, const TBitmap& Bitmap) {

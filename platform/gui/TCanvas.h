@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+class QFont;
 class QPaintDevice;
 class QImage;
 class QPainter;
@@ -111,14 +112,19 @@ public:
     // and Y .. Y + TextHeight - 1, the baseline lies Descent above Y. Drawn in the pen colour
     // over the brush colour when the brush mode is opaque; the pen moves to the end of the text.
     void TextOut(int X, int Y, const std::string& Text);
-    // Text with its baseline on row Y (GpiCharStringPosAt), in the font's own widths.
+    // Text with its baseline on row Y (GpiCharStringPosAt), each character at its advance in
+    // the width table or CharWidth, a tab as wide as a blank.
     void CharStringPosAt(int X, int Y, const std::string& Text);
     int TextWidth(const std::string& Text) const;
     // The height of the font's text cell, whatever the text.
     int TextHeight(const std::string& Text) const;
     TSize TextExtent(const std::string& Text) const;
+    // Text as it fits in Width pixels: whole, or cut with an ellipsis at its end.
+    std::string ElidedText(const std::string& Text, int Width) const;
     // The advance widths of code points 0 to 255 in this canvas's font on its device.
     std::array<int, 256> QueryWidthTable() const;
+    // The advance of one character (its UTF-8 bytes; an invalid byte is U+FFFD) on the device.
+    int CharWidth(const std::string& Char) const;
 
     // The whole bitmap with its lower left corner at (X, Y), its transparency respected.
     void Draw(int X, int Y, const TBitmap& Bitmap);
@@ -140,6 +146,7 @@ private:
     struct Impl;
     // The painter set up for one drawing; nil while the target has no pixels.
     QPainter* Painter() const;
+    const QFont& UnkernedFont() const;
     // The target when it is an image whose pixels the canvas may write directly, else nil.
     QImage* OwnImage() const;
     void DrawLine(TPoint From, TPoint To);

@@ -1,6 +1,7 @@
 // Controls: the parent tree, PM geometry over Qt widgets, alignment, events and messages.
 #include "platform/gui/TControl.h"
 
+#include "platform/gui/CaptionText.h"
 #include "platform/gui/ColorIdents.h"
 #include "platform/gui/QtControl.h"
 #include "platform/gui/QtConvert.h"
@@ -9,6 +10,7 @@
 #include "platform/gui/TFont.h"
 #include "platform/gui/TScreen.h"
 
+#include <QAbstractScrollArea>
 #include <QCursor>
 #include <QImage>
 #include <QToolTip>
@@ -39,24 +41,23 @@ TRect Intersect(const TRect& A, const TRect& B) {
                 std::min(A.Top, B.Top));
 }
 
+bool IsPaintWidget(QWidget* Widget) {
+    return dynamic_cast<TControlWidget*>(Widget) != nullptr;
+}
+
+} // namespace
+
 TFormFont StoredFont(const TFont* Font) {
     if (Font == nullptr)
         return {};
     return TFormFont{Font->Name(), Font->PointSize()};
 }
 
-// A stored font the system lacks leaves the control with its parent's font.
 TFont* FontFromStored(const TFormFont& Font) {
     if (Screen == nullptr)
         return nullptr;
     return Screen->GetFontFromPointSize(Font.Face, Font.PointSize);
 }
-
-bool IsPaintWidget(QWidget* Widget) {
-    return dynamic_cast<TControlWidget*>(Widget) != nullptr;
-}
-
-} // namespace
 
 const TClass& TControl::ClassInfo() {
     static const TClass info =
@@ -203,6 +204,8 @@ void TControl::WidgetResized(QWidget* Widget, int AWidth, int AHeight) {
 void TControl::ApplyGeometry() {
     if (FWidget == nullptr || FParent == nullptr)
         return;
+    // Qt measures from the top: the place follows from the parent's client height, and is
+    // derived again whenever that height changes.
     FWidget->setGeometry(PMToQtGeometry(FLeft, FBottom, FWidth, FHeight, FParent->ClientHeight()));
 }
 
@@ -382,6 +385,7 @@ void TControl::SetHint(const std::string& Value) {
         return;
     if (TRunHost* host = RunHost())
         host->SetHint(Value);
+    // A tooltip already showing keeps its old text in Qt until it is shown anew.
     if (QToolTip::isVisible())
         QToolTip::showText(QCursor::pos(), FWidget->toolTip(), FWidget);
 }
@@ -407,7 +411,7 @@ void TControl::SetParentShowHint(bool Value) {
 
 void TControl::ApplyHint() {
     if (FWidget != nullptr)
-        FWidget->setToolTip(ShowHint() ? ToQString(FHint) : QString());
+        FWidget->setToolTip(ShowHint() ? QtToolTip(FHint) : QString());
     for (TControl* child : FControls) {
         if (child->FParentShowHint)
             child->ApplyHint();
@@ -436,6 +440,7 @@ void TControl::SetTabOrder(int Value) {
 
 void TControl::SetTabStop(bool Value) {
     FTabStop = Value;
+    // A self-painted widget takes the focus by a click always, by Tab only as a tab stop.
     if (FWidget != nullptr && IsPaintWidget(FWidget))
         FWidget->setFocusPolicy(Value ? Qt::StrongFocus : Qt::ClickFocus);
 }
@@ -446,6 +451,7 @@ void TControl::ApplyTabOrder() {
         if (child->FWidget != nullptr)
             order.push_back(child);
     }
+    // Qt's tab chain follows the order the widgets were made in unless it is set.
     std::stable_sort(order.begin(), order.end(),
                      [](TControl* a, TControl* b) { return a->FTabOrder < b->FTabOrder; });
     for (std::size_t i = 1; i < order.size(); ++i)
@@ -455,11 +461,14 @@ void TControl::ApplyTabOrder() {
 void TControl::SetMouseCapture(bool Value) {
     if (Value == FMouseCapture)
         return;
+    // Qt cannot grab the mouse for a widget that is not shown.
     if (Value && (FWidget == nullptr || !FWidget->isVisible()))
         return;
     FMouseCapture = Value;
     if (FWidget == nullptr)
         return;
+    // A grab reports moves without a pressed button only with tracking on; the control's
+    // own setting comes back with the release.
     if (Value) {
         FTrackingBeforeCapture = FWidget->hasMouseTracking();
         FWidget->setMouseTracking(true);
@@ -489,14 +498,19 @@ void TControl::Invalidate() {
 
 void TControl::InvalidateRect(const TRect& Area) {
     FDirty = Union(FDirty, Intersect(Area, ClientRect()));
-    if (FWidget != nullptr)
-        FWidget->update();
+    if (FWidget == nullptr)
+        return;
+    FWidget->update();
+    // A list's entries are painted in its viewport, which the list's own update leaves.
+    if (auto* area = qobject_cast<QAbstractScrollArea*>(FWidget))
+        area->viewport()->update();
 }
 
 void TControl::Update() {
     Flush();
     if (FWidget == nullptr)
         return;
+    // Only a shown widget can paint at once; a hidden one is painted when it shows.
     if (FWidget->isVisible())
         FWidget->repaint();
     else
@@ -603,6 +617,7 @@ void TControl::CreateHandle() {
         child->CreateHandle();
     ApplyTabOrder();
     SetupShow();
+    // Shown last, once placed and set up, so Qt never shows it at its default place and size.
     if (FParent != nullptr && FWidget != nullptr)
         FWidget->setVisible(FVisible);
 }
@@ -610,6 +625,8 @@ void TControl::CreateHandle() {
 void TControl::ApplyState() {
     ApplyGeometry();
     FWidget->setEnabled(FEnabled);
+    // Qt refuses a drop on a widget that does not accept drops before any event reaches the
+    // control; so every widget accepts, and OnDragOver decides.
     FWidget->setAcceptDrops(true);
     if (IsPaintWidget(FWidget))
         FWidget->setFocusPolicy(FTabStop ? Qt::StrongFocus : Qt::ClickFocus);
@@ -639,6 +656,7 @@ void TControl::DetachHandle() {
     FWidget = nullptr;
     FBridge->Detach(widget);
     widget->hide();
+    // Qt may still be delivering the event that led here to the widget: it goes afterwards.
     widget->deleteLater();
 }
 

@@ -26,6 +26,11 @@ class TForm;
 
 enum TAlign { alNone, alTop, alBottom, alLeft, alRight, alClient };
 
+// A font as stored form data holds it (face and size; empty for nil), and back: a stored
+// font the system lacks gives nil, so the control keeps its parent's font.
+TFormFont StoredFont(const TFont* Font);
+TFont* FontFromStored(const TFormFont& Font);
+
 // A control. Left and Bottom count from the parent's lower left corner, y upwards; the Qt
 // geometry follows from them and is derived again when the parent's size changes, so a
 // control keeps its distance from the parent's bottom. The Qt widget exists while the

@@ -8,9 +8,13 @@
 #include "platform/os/DosSleep.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 
 namespace {
 
+// Section edges stay below this, so that adding a width or the spacing cannot overflow.
+constexpr std::int64_t MaxLeft = std::numeric_limits<int>::max() / 2;
 // How long a double-clicked section shows pressed.
 constexpr unsigned VisiblePressMs = 20;
 
@@ -63,12 +67,13 @@ int THeaderSection::Left() const {
     auto* Sections = dynamic_cast<THeaderSections*>(Collection());
     if (Sections == nullptr)
         return 0;
-    const int Spacing =
+    const std::int64_t Spacing =
         Sections->HeaderControl() != nullptr ? Sections->HeaderControl()->Spacing() : 0;
-    int X = 0;
-    for (int I = 0; I < Index(); ++I)
+    // Each section is followed by a one-pixel gap and the spacing.
+    std::int64_t X = 0;
+    for (int I = 0; I < Index() && X < MaxLeft; ++I)
         X += Sections->Items(I)->Width() + 1 + Spacing;
-    return X;
+    return static_cast<int>(std::min(X, MaxLeft));
 }
 
 void THeaderSection::Assign(TPersistent* Source) {
@@ -177,6 +182,7 @@ THeaderSection* THeaderControl::SizingSection(int X) {
 void THeaderControl::UpdateHeader(THeaderSection* Section) {
     const int L = Section->Left();
     InvalidateRect(Rect(L, 0, std::min(L + Section->Width(), Width() - 1), Height() - 1));
+    // Painted at once: a press must show before the click's handler runs.
     Update();
 }
 
@@ -245,6 +251,7 @@ void THeaderControl::Redraw(const TRect& Area) {
         DrawTrackLine();
 }
 
+// The line inverts what lies beneath it, so drawing it again at the same place removes it.
 void THeaderControl::DrawTrackLine() {
     TCanvas& C = Canvas();
     C.Pen().SetColor(clBlack);
@@ -364,19 +371,8 @@ void THeaderControl::ReadSCUResource(const std::string& ResName, const std::uint
         TControl::ReadSCUResource(ResName, Data, DataLen);
         return;
     }
-    ReadHeaderRecords(Data, DataLen, [this](const THeaderRecord& R) {
-        THeaderSection* S = Sections().Add();
-        S->SetText(R.Text);
-        S->SetStyle(R.Style == hsOwnerDraw ? hsOwnerDraw : hsText);
-        S->SetAlignment(R.Alignment == taRightJustify || R.Alignment == taCenter
-                            ? TAlignment(R.Alignment)
-                            : taLeftJustify);
-        S->SetWidth(R.Width);
-        S->SetMinWidth(R.MinWidth);
-        S->SetMaxWidth(R.MaxWidth);
-        S->SetAllowClick(R.AllowClick);
-        S->SetAllowSize(R.AllowSize);
-    });
+    ReadHeaderRecords(Data, DataLen,
+                      [this](const THeaderRecord& R) { ApplyHeaderRecord(*Sections().Add(), R); });
 }
 
 bool THeaderControl::WriteSCUResource(TResourceStream& Stream) {
@@ -384,12 +380,6 @@ bool THeaderControl::WriteSCUResource(TResourceStream& Stream) {
         return false;
     if (FSections == nullptr || FSections->Count() == 0)
         return true;
-    TResourceWriter Writer;
-    Writer.WriteInt32(FSections->Count());
-    for (int I = 0; I < FSections->Count(); ++I) {
-        const THeaderSection& S = *FSections->Items(I);
-        WriteHeaderRecord(Writer, {S.Text(), S.Style(), S.Width(), S.MinWidth(), S.MaxWidth(),
-                                   S.AllowClick(), S.AllowSize(), S.Alignment()});
-    }
-    return Stream.NewResourceEntry(ResHeaders, Writer.Data().data(), Writer.Data().size());
+    return WriteHeaderResource(Stream, FSections->Count(),
+                               [this](int I) { return HeaderRecordOf(*FSections->Items(I)); });
 }

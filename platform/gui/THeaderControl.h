@@ -128,9 +128,10 @@ protected:
     // The header's press of a section: drawn pressed, clicked on release over it.
     void StartPress(THeaderSection* Section);
     void StartSizing(THeaderSection* Section);
+    // The sizing line at its place, inverting what it covers: a second call removes it.
+    void DrawTrackLine();
 
 private:
-    void DrawTrackLine();
     void SetShape(int Shape);
 
     THeaderSections* FSections = nullptr;

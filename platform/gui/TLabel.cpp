@@ -40,6 +40,9 @@ void TLabel::ApplyText() {
     QWidget* Buddy = FFocusControl != nullptr ? FFocusControl->Widget() : nullptr;
     if (FFocusControl != nullptr && Buddy == nullptr)
         QTimer::singleShot(0, Label, [this] { ApplyText(); });
+    // A control made of several widgets (a combo box) takes the focus in the one it names.
+    if (Buddy != nullptr && Buddy->focusProxy() != nullptr)
+        Buddy = Buddy->focusProxy();
     Label->setBuddy(Buddy);
     SetLiteralText(Label, Buddy != nullptr ? QtCaption(Caption()) : QtPlainCaption(Caption()));
     Label->setWordWrap(FWordWrap);

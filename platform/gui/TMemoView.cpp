@@ -78,7 +78,9 @@ struct TCell {
 TMemoView::TMemoView(TMemoDocument& Document, QWidget* Parent)
     : QAbstractScrollArea(Parent), FDoc(Document), FText(Qt::black), FBackground(Qt::white) {
     setFocusPolicy(Qt::StrongFocus);
+    // Without it Qt sends composed text (dead keys, input methods) to no one.
     setAttribute(Qt::WA_InputMethodEnabled);
+    // The paint fills the whole viewport itself, so Qt need not clear it first.
     viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
     viewport()->setCursor(Qt::IBeamCursor);
     SetScrollBars(false, false);
@@ -807,6 +809,8 @@ bool TMemoView::HandleKey(TKeyCode Code, const QString& Text) {
     }
 }
 
+// Qt takes Tab and Backtab for focus moves before keyPressEvent sees them; the control
+// offers them to its key handling first, and moves the focus only when it refuses them.
 bool TMemoView::event(QEvent* Event) {
     if (Event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(Event);
@@ -915,6 +919,7 @@ void TMemoView::contextMenuEvent(QContextMenuEvent* Event) {
     }
 }
 
+// Only committed text goes into the document; text still being composed is not drawn inline.
 void TMemoView::inputMethodEvent(QInputMethodEvent* Event) {
     if (!Event->commitString().isEmpty() && !FDetached) {
         TypeText(Event->commitString());
@@ -922,6 +927,7 @@ void TMemoView::inputMethodEvent(QInputMethodEvent* Event) {
     Event->accept();
 }
 
+// The input method places its window at the cursor and in the control's font.
 QVariant TMemoView::inputMethodQuery(Qt::InputMethodQuery Query) const {
     switch (Query) {
     case Qt::ImEnabled:

@@ -28,6 +28,10 @@ namespace {
 
 constexpr int SysPointerSize = 32;
 
+// One glyph of a larger size is more than a screen high, and from about 20,000 points on
+// Qt's metrics overflow (a negative height).
+constexpr int MaxPointSize = 1000;
+
 bool SameText(const std::string& a, const std::string& b) {
     return ToQString(a).compare(ToQString(b), Qt::CaseInsensitive) == 0;
 }
@@ -40,10 +44,17 @@ bool IsRealFamily(const QString& family) {
            family.startsWith(resolved + " [", Qt::CaseInsensitive);
 }
 
+// Qt names a family that several foundries make "Family [Foundry]"; the desktop names it
+// Family, and the screen lists the first foundry's faces under it.
+QString DesktopFamily(const QString& family) {
+    const qsizetype bracket = family.indexOf(QLatin1String(" ["));
+    return bracket > 0 && family.endsWith(QLatin1Char(']')) ? family.left(bracket) : family;
+}
+
 std::unique_ptr<TFont> MakeFont(const QString& family, const QString& style, int pointSize) {
     TFontType type = QFontDatabase::isScalable(family, style) ? ftOutline : ftBitmap;
-    return std::make_unique<TFont>(FromQString(family), FromQString(style), pointSize, type,
-                                   QFontDatabase::isFixedPitch(family, style));
+    return std::make_unique<TFont>(FromQString(DesktopFamily(family)), FromQString(style),
+                                   pointSize, type, QFontDatabase::isFixedPitch(family, style));
 }
 
 std::unique_ptr<TFont> MakeFontLike(const QFont& font) {
@@ -230,7 +241,7 @@ TFont* TScreen::GetFontFromPointSize(const std::string& FaceName, int PointSize)
                 result = font;
         }
     } else {
-        int size = PointSize >= 1 ? PointSize : face->PointSize();
+        int size = PointSize >= 1 ? std::min(PointSize, MaxPointSize) : face->PointSize();
         result = Keep(std::make_unique<TFont>(face->Family(), face->Style(), size, ftOutline,
                                               face->FixedPitch(), face->Name()));
         result->SetAttributes(attributes);

@@ -10,6 +10,10 @@
 namespace {
 
 const char* const ResPanels = "rnStatusPanels";
+// Pixels between a panel's bevel and its text, on either side.
+constexpr int PanelTextMargin = 2;
+// A panel's bevel and the row kept free inside it, on either side.
+constexpr int PanelFrame = 2;
 
 } // namespace
 
@@ -101,6 +105,12 @@ TRect TStatusBar::PanelRect(int Index) const {
     return Rect(X, 1, X + W - 1, Height() - 2);
 }
 
+int TStatusBar::PanelWidthFor(const std::string& Text) {
+    TCanvas& C = Canvas();
+    C.SetFont(Font());
+    return C.TextWidth(Text) + 2 * (PanelTextMargin + PanelFrame);
+}
+
 void TStatusBar::Redraw(const TRect& Area) {
     TControl::Redraw(Area);
     for (int I = 0; I < FPanels->Count(); ++I) {
@@ -125,14 +135,16 @@ void TStatusBar::DrawPanel(const TStatusPanel& Panel, const TRect& Area) {
     C.Pen().SetColor(PenColor());
     C.Brush().SetColor(Color());
     C.Brush().SetMode(bmTransparent);
-    const TSize Extent = C.TextExtent(Panel.Text());
-    int X = Inner.Left + 2;
+    // What does not fit ends in an ellipsis rather than being cut off unseen.
+    const std::string Text = C.ElidedText(Panel.Text(), Inner.Width() - 2 * PanelTextMargin);
+    const TSize Extent = C.TextExtent(Text);
+    int X = Inner.Left + PanelTextMargin;
     if (Panel.Alignment() == taRightJustify)
-        X = Inner.Right - 2 - Extent.cx;
+        X = Inner.Right - PanelTextMargin - Extent.cx;
     else if (Panel.Alignment() == taCenter)
         X = Inner.Left + (Inner.Width() - Extent.cx) / 2;
     const int Y = Inner.Bottom + (Inner.Height() - Extent.cy) / 2;
-    C.TextOut(X, Y, Panel.Text());
+    C.TextOut(X, Y, Text);
     C.Brush().SetMode(bmOpaque);
     C.DeleteClipRegion();
 }

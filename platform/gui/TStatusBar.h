@@ -66,6 +66,8 @@ public:
     void SetSpacing(int Value);
     // The area of panel Index within the bar, PM coordinates; empty for a left-out panel.
     TRect PanelRect(int Index) const;
+    // The width a panel needs to show Text whole in the bar's font.
+    int PanelWidthFor(const std::string& Text);
 
     // "rnStatusPanels": the count, then per panel its text (a length byte and the
     // characters), style, width, bevel and alignment (32-bit little-endian each).

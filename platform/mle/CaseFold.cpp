@@ -123,29 +123,36 @@ unsigned char LeadByte(char32_t c) {
 
 } // namespace
 
+std::size_t Utf8StepLength(const unsigned char* p, std::size_t n) {
+    const std::size_t length = Utf8LeadLength(p[0]);
+    if (n < length) {
+        return 1;
+    }
+    for (std::size_t i = 1; i < length; ++i) {
+        if (!IsUtf8Continuation(p[i])) {
+            return 1;
+        }
+    }
+    return length;
+}
+
 TDecoded DecodeUtf8(const unsigned char* p, std::size_t n) {
+    // By sequence length: the lead byte's payload bits and the least code point that needs it.
+    static constexpr unsigned char LeadMask[5] = {0, 0x7F, 0x1F, 0x0F, 0x07};
+    static constexpr char32_t Least[5] = {0, 0, 0x80, 0x800, 0x10000};
     unsigned char b = p[0];
     TDecoded raw{RawByteBase + b, 1};
     if (b < 0x80) {
         return {b, 1};
     }
-    std::size_t length;
-    char32_t c;
-    char32_t min;
-    if (b >= 0xC2 && b <= 0xDF) {
-        length = 2, c = b & 0x1F, min = 0x80;
-    } else if (b >= 0xE0 && b <= 0xEF) {
-        length = 3, c = b & 0x0F, min = 0x800;
-    } else if (b >= 0xF0 && b <= 0xF4) {
-        length = 4, c = b & 0x07, min = 0x10000;
-    } else {
+    const std::size_t length = Utf8LeadLength(b);
+    if (length == 1 || n < length) {
         return raw;
     }
-    if (n < length) {
-        return raw;
-    }
+    char32_t c = b & LeadMask[length];
+    const char32_t min = Least[length];
     for (std::size_t i = 1; i < length; ++i) {
-        if ((p[i] & 0xC0) != 0x80) {
+        if (!IsUtf8Continuation(p[i])) {
             return raw;
         }
         c = (c << 6) | (p[i] & 0x3F);

@@ -1,6 +1,8 @@
 // The control program's file calls on POSIX: open with share modes, read, write, size, close.
 #include "platform/os/DosFile.h"
 
+#include "platform/core/FileNames.h"
+
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -39,11 +41,10 @@ bool HasReadOnlyAttribute(const struct stat& st, const std::string& name) {
 }
 
 bool ParentExists(const std::string& name) {
-    std::string::size_type slash = name.rfind('/');
-    if (slash == std::string::npos) {
+    const std::string parent = ExtractFilePath(name);
+    if (parent.empty()) {
         return true;
     }
-    std::string parent = slash == 0 ? "/" : name.substr(0, slash);
     struct stat st {};
     return stat(parent.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }

@@ -2,6 +2,8 @@
 // environment.
 #include "platform/os/DosSystem.h"
 
+#include "platform/core/FileNames.h"
+
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
@@ -18,9 +20,7 @@ std::string DosQueryProgramName() {
 }
 
 std::string DosQueryProgramDir() {
-    std::string name = DosQueryProgramName();
-    std::string::size_type slash = name.rfind('/');
-    return slash == std::string::npos ? std::string() : name.substr(0, slash + 1);
+    return ExtractFilePath(DosQueryProgramName());
 }
 
 APIRET DosScanEnv(const std::string& Name, std::string& Value) {

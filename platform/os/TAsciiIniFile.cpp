@@ -93,6 +93,7 @@ TAsciiIniFile::~TAsciiIniFile() {
     try {
         UpdateFile();
     } catch (const EInOutError&) {
+        // A destructor must not throw; a caller that needs to know calls UpdateFile itself.
     }
 }
 

@@ -2,11 +2,15 @@
 // new bytes.
 #include "platform/os/WriteFileSafely.h"
 
+#include "platform/core/FileNames.h"
+
 #include "platform/os/SystemCalls.h"
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <csignal>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
@@ -23,6 +27,7 @@ namespace {
 constexpr int MaxLinks = 40;
 constexpr std::size_t MaxBaseInName = 200;
 constexpr std::size_t RandomLength = 6;
+constexpr std::size_t HashLength = 16;
 constexpr const char* TempTag = ".qxsave.";
 constexpr const char* BackupTag = ".qxbackup.";
 
@@ -42,14 +47,36 @@ std::string RandomSuffix() {
     return suffix;
 }
 
-std::string DirectoryOf(const std::string& path) {
-    std::string::size_type slash = path.rfind('/');
-    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+// The first bytes of Base that fit, so that Room bytes at most are taken; never half a
+// UTF-8 sequence.
+std::string Shortened(const std::string& base, std::size_t room) {
+    std::size_t length = std::min({base.size(), MaxBaseInName, room});
+    while (length > 0 && length < base.size() &&
+           (static_cast<unsigned char>(base[length]) & 0xC0) == 0x80) {
+        --length;
+    }
+    return base.substr(0, length);
 }
 
-std::string BaseOf(const std::string& path) {
-    std::string::size_type slash = path.rfind('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
+// How many bytes of the file's name a name made in Folder may take beside Extra bytes of
+// its own, so that the whole path stays within the system's limit.
+std::size_t RoomFor(const std::string& folder, std::size_t extra) {
+    std::size_t used = folder.size() + extra;
+    return used < PATH_MAX - 1 ? PATH_MAX - 1 - used : 0;
+}
+
+// A stable name for a path, so that backups in the shared state folder tell their files apart.
+std::string PathHash(const std::string& path) {
+    std::uint64_t hash = 14695981039346656037ull;
+    for (unsigned char c : path) {
+        hash = (hash ^ c) * 1099511628211ull;
+    }
+    static constexpr char Digits[] = "0123456789abcdef";
+    std::string text(HashLength, '0');
+    for (std::size_t i = 0; i < HashLength; ++i, hash >>= 4) {
+        text[HashLength - 1 - i] = Digits[hash & 15];
+    }
+    return text;
 }
 
 bool IsNotPermitted(int err) {
@@ -75,6 +102,9 @@ public:
     TSaveJob(std::string_view bytes, TSafeWriteMode mode)
         : FSys(SystemCalls()), FBytes(bytes), FMode(mode) {}
     ~TSaveJob() {
+        if (FBackupFd >= 0) {
+            FSys.Close(FBackupFd);
+        }
         if (FTargetFd >= 0) {
             FSys.Close(FTargetFd);
         }
@@ -83,10 +113,11 @@ public:
     TSaveJob& operator=(const TSaveJob&) = delete;
 
     int Run(const std::string& name);
+    int Resolve(const std::string& name);
     const std::string& KeptBackup() const { return FKeptBackup; }
+    std::vector<std::string> InterruptedBackups();
 
 private:
-    int Resolve(const std::string& name);
     int Inspect();
     int OpenTarget();
     int Replace();
@@ -96,17 +127,25 @@ private:
     int FinishTemp();
     int MoveIntoPlace();
     int SyncDirectory();
+    int SyncFolder(const std::string& folder);
+    int SyncBackupFolder(const std::string& folder);
     void DropTemp();
     void CleanStaleTemps();
     int WriteInPlace();
     int ReadOld(std::string& old);
     int MakeBackup(const std::string& old);
     int WriteBackup(const std::string& name, const std::string& old);
+    void DropBackup();
+    void FindUnheld(const std::string& folder, const std::string& prefix,
+                    std::vector<std::string>& found);
     int Overwrite(std::string_view bytes);
     int Restore(const std::string& old, int err);
     int WriteAll(int fd, std::string_view bytes);
     int OpenRetrying(const std::string& name, int flags, mode_t mode, int* fd);
-    std::string TempPrefix() const { return "." + FBase.substr(0, MaxBaseInName) + TempTag; }
+    std::string TempPrefix() const;
+    std::string BesideBackupPrefix() const;
+    std::string StateBackupPrefix(const std::string& folder) const;
+    std::string StateBackupFolder() const { return StateDirectory() + "/qx/backup"; }
 
     TSystemCalls& FSys;
     std::string_view FBytes;
@@ -121,8 +160,27 @@ private:
     int FTempFd = -1;
     int FIdentityErrno = 0;
     std::string FBackup;
+    int FBackupFd = -1;
     std::string FKeptBackup;
 };
+
+std::string TSaveJob::TempPrefix() const {
+    std::size_t extra = 1 + std::strlen(TempTag) + RandomLength;
+    return "." + Shortened(FBase, RoomFor(FDir, extra)) + TempTag;
+}
+
+std::string TSaveJob::BesideBackupPrefix() const {
+    std::size_t extra = 1 + std::strlen(BackupTag) + RandomLength;
+    return "." + Shortened(FBase, RoomFor(FDir, extra)) + BackupTag;
+}
+
+// Named after the file and a hash of its full path, as many files share the state folder.
+std::string TSaveJob::StateBackupPrefix(const std::string& folder) const {
+    std::error_code error;
+    std::filesystem::path full = std::filesystem::absolute(FTarget, error).lexically_normal();
+    std::size_t extra = 1 + 1 + HashLength + std::strlen(BackupTag) + RandomLength;
+    return Shortened(FBase, RoomFor(folder, extra)) + "." + PathHash(full.string()) + BackupTag;
+}
 
 int TSaveJob::Run(const std::string& name) {
     if (int err = Resolve(name); err != 0) {
@@ -169,14 +227,14 @@ int TSaveJob::Resolve(const std::string& name) {
             return errno;
         }
         std::string link(buffer.data(), static_cast<std::size_t>(length));
-        current = link.front() == '/' ? link : DirectoryOf(current) + link;
+        current = link.front() == '/' ? link : ExtractFilePath(current) + link;
         if (i == MaxLinks - 1) {
             return ELOOP;
         }
     }
     FTarget = current;
-    FDir = DirectoryOf(current);
-    FBase = BaseOf(current);
+    FDir = ExtractFilePath(current);
+    FBase = ExtractFileName(current);
     return FBase.empty() ? EISDIR : 0;
 }
 
@@ -356,10 +414,12 @@ int TSaveJob::MoveIntoPlace() {
 
 int TSaveJob::SyncDirectory() {
     FTempName.clear();
+    return SyncFolder(FDir.empty() ? "." : FDir);
+}
+
+int TSaveJob::SyncFolder(const std::string& folder) {
     int fd = -1;
-    if (int err =
-            OpenRetrying(FDir.empty() ? "." : FDir, O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0, &fd);
-        err != 0) {
+    if (int err = OpenRetrying(folder, O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0, &fd); err != 0) {
         return err;
     }
     int err = FSys.Fsync(fd) != 0 && errno != EINVAL ? errno : 0;
@@ -380,15 +440,25 @@ void TSaveJob::DropTemp() {
 
 // A temporary file is stale when no save holds its lock any more.
 void TSaveJob::CleanStaleTemps() {
-    std::string prefix = TempPrefix();
+    std::vector<std::string> stale;
+    FindUnheld(FDir, TempPrefix(), stale);
+    for (const std::string& path : stale) {
+        FSys.Unlink(path);
+    }
+}
+
+// The files of Folder (empty or ending in a slash) named Prefix and a random suffix that are
+// ours and that no save holds.
+void TSaveJob::FindUnheld(const std::string& folder, const std::string& prefix,
+                          std::vector<std::string>& found) {
     std::error_code error;
-    std::filesystem::directory_iterator entries(FDir.empty() ? "." : FDir, error);
+    std::filesystem::directory_iterator entries(folder.empty() ? "." : folder, error);
     for (; !error && entries != std::filesystem::directory_iterator(); entries.increment(error)) {
         std::string name = entries->path().filename().string();
         if (name.size() != prefix.size() + RandomLength || name.compare(0, prefix.size(), prefix)) {
             continue;
         }
-        std::string path = FDir + name;
+        std::string path = folder + name;
         int fd = FSys.Open(path, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
         if (fd < 0) {
             continue;
@@ -396,10 +466,11 @@ void TSaveJob::CleanStaleTemps() {
         struct stat st {};
         if (FSys.Fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == geteuid() &&
             FSys.Flock(fd, LOCK_EX | LOCK_NB) == 0) {
-            FSys.Unlink(path);
+            found.push_back(path);
         }
         FSys.Close(fd);
     }
+    std::sort(found.begin(), found.end());
 }
 
 int TSaveJob::WriteInPlace() {
@@ -417,7 +488,7 @@ int TSaveJob::WriteInPlace() {
             }
             if (errno != EINTR) {
                 int err = errno;
-                FSys.Unlink(FBackup);
+                DropBackup();
                 return err;
             }
         }
@@ -425,10 +496,14 @@ int TSaveJob::WriteInPlace() {
     if (int err = Overwrite(FBytes); err != 0) {
         return Restore(old, err);
     }
+    DropBackup();
+    return 0;
+}
+
+void TSaveJob::DropBackup() {
     if (FSys.Unlink(FBackup) != 0) {
         FKeptBackup = FBackup;
     }
-    return 0;
 }
 
 int TSaveJob::ReadOld(std::string& old) {
@@ -456,11 +531,11 @@ int TSaveJob::ReadOld(std::string& old) {
     return FSys.Close(fd) != 0 ? errno : 0;
 }
 
+// The copy and its folder entry are on the disk before the first byte of the target changes.
 int TSaveJob::MakeBackup(const std::string& old) {
-    std::string base = FBase.substr(0, MaxBaseInName);
-    int err = WriteBackup(FDir + "." + base + BackupTag + RandomSuffix(), old);
+    int err = WriteBackup(FDir + BesideBackupPrefix() + RandomSuffix(), old);
     if (err == 0) {
-        return 0;
+        return SyncBackupFolder(FDir.empty() ? "." : FDir);
     }
     std::string folder = StateDirectory();
     for (const char* part : {"/qx", "/backup"}) {
@@ -469,28 +544,52 @@ int TSaveJob::MakeBackup(const std::string& old) {
             return errno;
         }
     }
-    return WriteBackup(folder + "/" + base + BackupTag + RandomSuffix(), old);
+    if (err = WriteBackup(folder + "/" + StateBackupPrefix(folder) + RandomSuffix(), old);
+        err != 0) {
+        return err;
+    }
+    return SyncBackupFolder(folder);
 }
 
+int TSaveJob::SyncBackupFolder(const std::string& folder) {
+    int err = SyncFolder(folder);
+    if (err != 0) {
+        DropBackup();
+    }
+    return err;
+}
+
+// The copy stays open and locked while the write in place runs, so that only a copy no save
+// holds counts as left by an interrupted one.
 int TSaveJob::WriteBackup(const std::string& name, const std::string& old) {
     int fd = -1;
     int flags = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
     if (int err = OpenRetrying(name, flags, 0600, &fd); err != 0) {
         return err;
     }
-    int err = WriteAll(fd, old);
+    int err = FSys.Flock(fd, LOCK_EX) != 0 ? errno : 0;
+    if (err == 0) {
+        err = WriteAll(fd, old);
+    }
     if (err == 0 && FSys.Fdatasync(fd) != 0) {
         err = errno;
     }
-    if (FSys.Close(fd) != 0 && err == 0) {
-        err = errno;
-    }
     if (err != 0) {
+        FSys.Close(fd);
         FSys.Unlink(name);
         return err;
     }
     FBackup = name;
+    FBackupFd = fd;
     return 0;
+}
+
+std::vector<std::string> TSaveJob::InterruptedBackups() {
+    std::vector<std::string> found;
+    FindUnheld(FDir, BesideBackupPrefix(), found);
+    std::string folder = StateBackupFolder();
+    FindUnheld(folder + "/", StateBackupPrefix(folder), found);
+    return found;
 }
 
 int TSaveJob::Overwrite(std::string_view bytes) {
@@ -558,6 +657,12 @@ TSafeWriteResult WriteFileSafely(const std::string& Name, std::string_view Bytes
     TSafeWriteResult result;
     result.BackupName = job.KeptBackup();
     if (err == 0) {
+        // The new bytes are safe, so the old ones that interrupted saves kept have served.
+        for (const std::string& backup : job.InterruptedBackups()) {
+            if (backup != result.BackupName) {
+                SystemCalls().Unlink(backup);
+            }
+        }
         return result;
     }
     result.Errno = err;
@@ -567,6 +672,14 @@ TSafeWriteResult WriteFileSafely(const std::string& Name, std::string_view Bytes
     }
     result.Text = std::strerror(err);
     return result;
+}
+
+std::vector<std::string> FindInterruptedSaves(const std::string& Name) {
+    TSaveJob job({}, TSafeWriteMode::AllowInPlace);
+    if (job.Resolve(Name) != 0) {
+        return {};
+    }
+    return job.InterruptedBackups();
 }
 
 void IgnoreFileSizeSignal() {

@@ -1,11 +1,12 @@
-// The one safe way to write a whole file: the target always holds either its old or its
-// new bytes.
+// The one safe way to write a whole file: the target holds its old or its new bytes, or a
+// synced copy of the old ones is kept until a later save of it succeeds.
 #pragma once
 
 #include "platform/os/DosError.h"
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 // How far the writer may go to keep a file's identity.
 enum class TSafeWriteMode {
@@ -30,12 +31,21 @@ struct TSafeWriteResult {
 // A file without any write bit is refused with ERROR_ACCESS_DENIED even for root; a file
 // another qx holds gives ERROR_SHARING_VIOLATION. Normally a temporary file beside the
 // target takes the bytes, its owner, mode and extended attributes, is synced and renamed
-// over the target (a new name is never replaced if it appears meanwhile). Otherwise, with
-// AllowInPlace, the file is rewritten in place after a backup copy (beside it, else under
-// $XDG_STATE_HOME/qx/backup) and a reservation of the new size. Temporary files a killed
-// save left behind are removed by the next save of the same file.
+// over the target (a new name is never replaced if it appears meanwhile): the target holds
+// its old or its new bytes whatever happens. Otherwise, with AllowInPlace, the file is
+// rewritten in place after a backup copy (beside it, else under $XDG_STATE_HOME/qx/backup)
+// whose bytes and folder entry are synced before the first byte of the target changes, and
+// a reservation of the new size. A failed write in place puts the old bytes back; a save
+// killed meanwhile, or a failed put-back, leaves the target neither old nor new, and then
+// the copy holds the old bytes (FindInterruptedSaves names it). Temporary files a killed
+// save left behind are removed by the next save of the same file; such copies only by the
+// next one that succeeds. Names made beside a file keep within the system's path limit.
 TSafeWriteResult WriteFileSafely(const std::string& Name, std::string_view Bytes,
                                  TSafeWriteMode Mode = TSafeWriteMode::AllowInPlace);
+
+// The backup copies, sorted, that interrupted writes in place of Name left: each holds the
+// old bytes of a save that did not finish. Copies a running save holds are not among them.
+std::vector<std::string> FindInterruptedSaves(const std::string& Name);
 
 // Makes a file-size limit an error of the write instead of a signal that ends the program;
 // called once at start.

@@ -4,10 +4,12 @@
 #include "RegisterEditorForms.h"
 #include "RegisterProgramIcon.h"
 #include "editor/AutoSaveFormUnit.h"
+#include "editor/ColorsFormUnit.h"
 #include "editor/FindFormUnit.h"
 #include "editor/LargeFileWarningFormUnit.h"
 #include "editor/MainFormUnit.h"
 #include "editor/ProgramStart.h"
+#include "editor/QXPrintDialogUnit.h"
 #include "editor/ReplaceFormUnit.h"
 #include "editor/SaveQueryFormUnit.h"
 #include "platform/core/ParamStr.h"
@@ -130,7 +132,10 @@ TCommand TModalScript::Answer(TComponent* Modal) {
     return answer(Modal);
 }
 
-EditorTest::EditorTest() : UserIni("USER_INI", Dir.File("user.ini").c_str()) {}
+EditorTest::EditorTest()
+    : UserIni("USER_INI", Dir.File("user.ini").c_str()),
+      ConfigHome("XDG_CONFIG_HOME", Dir.File("config").c_str()),
+      StateHome("XDG_STATE_HOME", Dir.File("state").c_str()) {}
 
 void EditorTest::SetUp() {
     TheScreen = std::make_unique<TScreen>();
@@ -151,7 +156,9 @@ void EditorTest::Start(const std::vector<std::string>& Args) {
     SetParams(params);
     App->CreateForm(MainForm);
     App->CreateForm(FindForm);
+    App->CreateForm(ColorsForm);
     App->CreateForm(AutosaveForm);
+    App->CreateForm(QXPrintDialog);
     App->CreateForm(SaveQueryForm);
     App->CreateForm(LargeFileWarningForm);
     App->CreateForm(ReplaceForm);

@@ -116,7 +116,10 @@ protected:
     void Type(const std::string& Text);
 
     TTempDir Dir;
+    // Settings, and the backups a save may keep, stay in Dir.
     TEnvGuard UserIni;
+    TEnvGuard ConfigHome;
+    TEnvGuard StateHome;
     std::unique_ptr<TScreen> TheScreen;
     std::unique_ptr<TApplication> App;
     TModalScript Modal;

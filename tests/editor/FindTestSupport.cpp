@@ -1,8 +1,9 @@
 // Shared pieces of the find and replace tests.
 #include "FindTestSupport.h"
 
-#include "platform/core/TList.h"
 #include "support/QVKLanguageUnit.h"
+
+#include <algorithm>
 
 void TDialogTest::SetUp() {
     TheScreen = std::make_unique<TScreen>();
@@ -22,11 +23,6 @@ TTempLanguage::TTempLanguage(const std::string& Text) {
 }
 
 bool RegisteredForLanguages(const TObject* Owner) {
-    if (g_LanguageCallbacks == nullptr)
-        return false;
-    for (int i = 0; i < g_LanguageCallbacks->Count(); ++i) {
-        if (static_cast<TLanguageCallback*>(g_LanguageCallbacks->Items(i))->Owner() == Owner)
-            return true;
-    }
-    return false;
+    return std::any_of(g_LanguageCallbacks.begin(), g_LanguageCallbacks.end(),
+                       [Owner](const auto& callback) { return callback->Owner() == Owner; });
 }

@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <climits>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -334,6 +335,51 @@ TEST_F(OpenSaveTest, ReadOnlyMountGetsTheReadOnlyText) {
     EXPECT_EQ(Modal.Shown()[0].Text, "Cannot save to read-only file: " + name);
     EXPECT_EQ(ReadText(name), "old\n");
     EXPECT_TRUE(MainForm->GetChanged());
+}
+
+TEST_F(OpenSaveTest, CopiesLeftByUnfinishedSavesAreNamedOnceAndGoWithTheNextSave) {
+    const std::string told = "A save of this file did not finish. Its old text is kept in:\r\n";
+    const std::string name = Dir.File("notes.txt");
+    const std::string copy = Dir.File(".notes.txt.qxbackup.ABC123");
+    WriteText(copy, "old text\n");
+    Modal.ThenResult(cmOK);
+    ASSERT_TRUE(Open("notes.txt", "half new"));
+    ASSERT_EQ(Modal.Shown().size(), 1u);
+    EXPECT_EQ(Modal.Shown()[0].Caption, "Open File");
+    EXPECT_EQ(Modal.Shown()[0].Text, told + copy);
+    Type("mended ");
+    EXPECT_TRUE(MainForm->SaveFile());
+    EXPECT_EQ(Modal.Shown().size(), 1u) << "each copy is named once";
+    EXPECT_EQ(ReadText(name), "mended half new");
+    EXPECT_FALSE(fs::exists(copy)) << "a good save ends the copy's use";
+
+    const std::string other = Dir.File("other.txt");
+    const std::string otherCopy = Dir.File(".other.txt.qxbackup.XYZ789");
+    WriteText(other, "half");
+    WriteText(otherCopy, "old other");
+    Modal.ThenFile(other);
+    Modal.ThenResult(cmOK);
+    Modal.ThenResult(cmOK);
+    EXPECT_TRUE(MainForm->SaveFileAs());
+    EXPECT_EQ(Modal.Shown().back().Caption, "Save File");
+    EXPECT_EQ(Modal.Shown().back().Text, told + otherCopy);
+    EXPECT_EQ(ReadText(other), "mended half new");
+    EXPECT_FALSE(fs::exists(otherCopy));
+}
+
+TEST_F(OpenSaveTest, APathAtTheLengthLimitSaves) {
+    std::string folder = Dir.File("long");
+    while (folder.size() < PATH_MAX - 1 - 1 - 30 - 200)
+        folder += "/" + std::string(200, 'd');
+    fs::create_directories(folder);
+    const std::string name = folder + "/" + std::string(PATH_MAX - 2 - folder.size(), 'n');
+    ASSERT_LE(name.size() - folder.size() - 1, 255u);
+    WriteText(name, "old\n");
+    ASSERT_TRUE(MainForm->OpenFile(name, true));
+    Type("new ");
+    EXPECT_TRUE(MainForm->SaveFile());
+    EXPECT_EQ(ReadText(name), "new old\n");
+    EXPECT_TRUE(Modal.Shown().empty());
 }
 
 TEST_F(OpenSaveTest, AccessDeniedSaveNamesTheCause) {

@@ -3,13 +3,13 @@
 
 #include "EditorTestSupport.h"
 #include "editor/AutoSaveFormUnit.h"
+#include "editor/ColorsFormUnit.h"
 #include "editor/FindFormUnit.h"
 #include "editor/LargeFileWarningFormUnit.h"
 #include "editor/ProgramStart.h"
 #include "editor/ReplaceFormUnit.h"
 #include "editor/SaveQueryFormUnit.h"
 #include "platform/core/ParamStr.h"
-#include "platform/core/TList.h"
 #include "platform/gui/TButton.h"
 #include "platform/gui/TCheckBox.h"
 #include "platform/gui/TFont.h"
@@ -30,9 +30,9 @@ namespace {
 
 // The position of Owner's first callback in the language registry, -1 when it has none.
 int CallbackIndex(const TObject* Owner) {
-    for (int i = 0; g_LanguageCallbacks != nullptr && i < g_LanguageCallbacks->Count(); ++i) {
-        if (static_cast<TLanguageCallback*>(g_LanguageCallbacks->Items(i))->Owner() == Owner)
-            return i;
+    for (std::size_t i = 0; i < g_LanguageCallbacks.size(); ++i) {
+        if (g_LanguageCallbacks[i]->Owner() == Owner)
+            return static_cast<int>(i);
     }
     return -1;
 }
@@ -58,11 +58,12 @@ TEST_F(EditorTest, StartsWithAnEmptyUntitledDocument) {
     EXPECT_FALSE(MainForm->OptionsF3FindAgainMI->Checked());
     EXPECT_TRUE(MainForm->Memo->Focused() || !MainForm->Memo->HandleAllocated());
     for (TMenuItem* later :
-         {MainForm->FilePrintMI, MainForm->OptionsFontMI, MainForm->OptionsColorsMI,
-          MainForm->HelpContentsMI, MainForm->HelpKeysMI, MainForm->HelpProductInformationMI}) {
+         {MainForm->HelpContentsMI, MainForm->HelpKeysMI, MainForm->HelpProductInformationMI}) {
         EXPECT_FALSE(later->Enabled()) << later->Name();
         EXPECT_FALSE(later->OnClick) << later->Name();
     }
+    EXPECT_TRUE(MainForm->FilePrintMI->Enabled());
+    EXPECT_TRUE(MainForm->FilePrintMI->OnClick);
 }
 
 // The real Run: the main form made first, the other forms after it in the table's order,
@@ -84,11 +85,9 @@ TEST_F(EditorTest, RunCreatesTheFormsInOrderWithTheCurrentLanguage) {
     EXPECT_EQ(MainForm->AppTitle, "Editor");
     std::vector<int> order;
     Modal.Then([&](TComponent*) {
-        order = {CallbackIndex(MainForm),
-                 CallbackIndex(FindForm),
-                 CallbackIndex(AutosaveForm),
-                 CallbackIndex(SaveQueryForm),
-                 CallbackIndex(LargeFileWarningForm),
+        order = {CallbackIndex(MainForm),      CallbackIndex(FindForm),
+                 CallbackIndex(ColorsForm),    CallbackIndex(AutosaveForm),
+                 CallbackIndex(SaveQueryForm), CallbackIndex(LargeFileWarningForm),
                  CallbackIndex(ReplaceForm)};
         EXPECT_EQ(AutosaveForm->ErrorTitle, "Fehler");
         EXPECT_EQ(SaveQueryForm->SaveButton->Caption(), "~Sichern");
@@ -101,9 +100,9 @@ TEST_F(EditorTest, RunCreatesTheFormsInOrderWithTheCurrentLanguage) {
     App->Run();
     ASSERT_EQ(Modal.Shown().size(), 1u);
     EXPECT_EQ(Modal.Shown()[0].Caption, "Aufruf");
-    EXPECT_EQ(Modal.Shown()[0].Text, "Usage: qx [/read] [<filename>]\r\n  /read: set read-only\r\n"
-                                     "\r\nDisplays or edits text files");
-    ASSERT_EQ(order.size(), 6u);
+    EXPECT_EQ(Modal.Shown()[0].Text, "Usage: qx [/read | --read] [<filename>]\r\n  /read, --read: "
+                                     "set read-only\r\n\r\nDisplays or edits text files");
+    ASSERT_EQ(order.size(), 7u);
     EXPECT_GE(order[0], 0);
     for (std::size_t i = 1; i < order.size(); ++i)
         EXPECT_LT(order[i - 1], order[i]) << i;

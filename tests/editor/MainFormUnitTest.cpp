@@ -44,7 +44,13 @@ TEST(CommandLineTest, SwitchesAndFileNames) {
         {{"/READ"}, "", true, false},
         {{"/readonly"}, "/readonly", false, false},
         {{"/tmp/notes.txt"}, "/tmp/notes.txt", false, false},
-        {{"-h"}, "-h", false, false},
+        {{"-h"}, "", false, true},
+        {{"--HELP"}, "", false, true},
+        {{"--read", "notes.txt"}, "notes.txt", true, false},
+        {{"./--help"}, "./--help", false, false},
+        {{"./--read", "--Read"}, "./--read", true, false},
+        {{"-help"}, "-help", false, false},
+        {{"--h"}, "--h", false, false},
         {{"a.txt", "/read", "b.txt", "c.txt"}, "a.txt", true, true},
     };
     for (const TCase& c : cases) {
@@ -282,7 +288,10 @@ TEST(MainFormTextsTest, KeysAndDefaultsInTheirOrder) {
                                            "Usage1",
                                            "Usage2",
                                            "Usage3",
-                                           "PrintingPageMsg"};
+                                           "PrintingPageMsg",
+                                           "PrintCancelledMsg",
+                                           "PrintError",
+                                           "InterruptedSaveMsg"};
     std::vector<std::string> tableKeys;
     for (const TMainFormText& text : MainFormTexts())
         tableKeys.push_back(text.Key);
@@ -292,7 +301,7 @@ TEST(MainFormTextsTest, KeysAndDefaultsInTheirOrder) {
     TMainForm form(nullptr);
     form.OnLanguageEvent(&empty, true);
     EXPECT_EQ(form.SaveLanguageTitle, "");
-    EXPECT_EQ(form.Usage2, "  /read: set read-only");
+    EXPECT_EQ(form.Usage2, "  /read, --read: set read-only");
     EXPECT_EQ(form.SaveError, "Error saving file: ");
     EXPECT_EQ(form.UsageTitle, "Usage");
     EXPECT_EQ(form.FileInUseError, form.OpenFileInUseError);
@@ -339,7 +348,7 @@ TEST(MainFormTextsTest, ReportingWritesEveryKeyInOrder) {
         last = at;
     }
     EXPECT_NE(text.find("MainForm.SavedMsg \"Gespeichert: \""), std::string::npos);
-    EXPECT_NE(text.find("\"  /read: set read-only\""), std::string::npos);
+    EXPECT_NE(text.find("\"  /read, --read: set read-only\""), std::string::npos);
 }
 
 namespace {
@@ -349,6 +358,8 @@ protected:
     void SetUp() override { FForm.OnLanguageEvent(&FLanguage, true); }
 
     TTempDir FDir;
+    // The backup a save may keep when the file's folder takes none stays in FDir.
+    TEnvGuard FStateHome{"XDG_STATE_HOME", FDir.File("state").c_str()};
     TLanguageFile FLanguage{""};
     TMainForm FForm{nullptr};
 };

@@ -4,6 +4,8 @@
 
 #include "EditorTestSupport.h"
 #include "editor/SaveQueryFormUnit.h"
+#include "platform/gui/TBitmap.h"
+#include "platform/gui/TCanvas.h"
 #include "platform/gui/TForm.h"
 #include "platform/gui/TMenuItem.h"
 #include "platform/gui/TStatusBar.h"
@@ -145,10 +147,33 @@ TEST_F(WindowTest, LayoutFillsTheClientAreaAboveTheStatusBar) {
     EXPECT_EQ(MainForm->Memo->Bottom(), bar->Height() + 2);
     EXPECT_EQ(MainForm->Memo->Width(), 200);
     EXPECT_EQ(MainForm->Memo->Height(), 150 - bar->Height() - 2);
-    EXPECT_EQ(bar->Panels().Items(0)->Width(), 200 - 189);
-    EXPECT_EQ(bar->Panels().Items(1)->Width(), 50);
-    EXPECT_EQ(bar->Panels().Items(2)->Width(), 50);
-    EXPECT_EQ(bar->Panels().Items(3)->Width(), 80);
+    int others = 0;
+    for (int i = 1; i < 4; ++i)
+        others += bar->Panels().Items(i)->Width() + bar->Spacing();
+    EXPECT_EQ(bar->Panels().Items(0)->Width(), 200 - others);
+}
+
+// The fixed panels hold their longest texts whole in the bar's font; what still does not fit
+// is drawn with an ellipsis.
+TEST_F(WindowTest, StatusPanelsHoldTheirLongestTexts) {
+    TStatusBar* bar = MainForm->StatusBar;
+    const std::vector<std::string> texts[] = {
+        {},
+        {MainForm->InsertStatus, MainForm->OverwriteStatus},
+        {"10000000: 1", "31313: 1"},
+        {MainForm->ReadOnlyStatus, MainForm->ModifiedStatus, MainForm->NewStatus}};
+    for (int i = 1; i < 4; ++i) {
+        const int width = bar->Panels().Items(i)->Width();
+        for (const std::string& text : texts[i])
+            EXPECT_GE(width, bar->PanelWidthFor(text)) << text;
+    }
+    TBitmap bitmap(1, 1);
+    bitmap.Canvas().SetFont(bar->Font());
+    const std::string message(300, 'm');
+    const std::string elided = bitmap.Canvas().ElidedText(message, 100);
+    EXPECT_LE(bitmap.Canvas().TextWidth(elided), 100);
+    EXPECT_EQ(elided.substr(elided.size() - 3), "\u2026");
+    EXPECT_EQ(bitmap.Canvas().ElidedText("short", 1000), "short");
 }
 
 TEST_F(WindowTest, WrapKeepsTheSelectionAndTheChangedFlag) {

@@ -164,7 +164,7 @@ bool IsPng(const std::vector<std::uint8_t>& Data) {
 
 TEST(StoredFormsTest, EachFormReadsAndWritesBackUnchanged) {
     for (const char* name : {"MainForm", "SaveQueryForm", "LargeFileWarningForm", "FindForm",
-                             "ReplaceForm", "AutosaveForm"}) {
+                             "ReplaceForm", "AutosaveForm", "ColorsForm", "QXPrintDialog"}) {
         SCOPED_TRACE(name);
         const std::string text = FormText(name);
         ASSERT_FALSE(text.empty());
@@ -174,7 +174,7 @@ TEST(StoredFormsTest, EachFormReadsAndWritesBackUnchanged) {
 
 TEST(StoredFormsTest, EachFormCarriesAPngIcon) {
     for (const char* name : {"MainForm", "SaveQueryForm", "LargeFileWarningForm", "FindForm",
-                             "ReplaceForm", "AutosaveForm"}) {
+                             "ReplaceForm", "AutosaveForm", "ColorsForm", "QXPrintDialog"}) {
         SCOPED_TRACE(name);
         const TFormObject form = ReadForm(name);
         ASSERT_EQ(form.Resources.size(), 1u);
@@ -189,10 +189,11 @@ TEST(StoredFormsTest, MainFormComponentsStandInTheirOrder) {
     std::vector<std::string> top;
     for (const TFormObject& c : form.Children)
         top.push_back(c.Name + ": " + c.ClassName);
-    EXPECT_EQ(top, (std::vector<std::string>{
-                       "MainMenu: TMainMenu", "StatusBar: TStatusBar",
-                       "OpenDialog: TSystemOpenDialog", "SaveDialog: TSystemSaveDialog",
-                       "AutosaveTimer: TTimer", "EditPopupMenu: TPopupMenu"}));
+    EXPECT_EQ(top,
+              (std::vector<std::string>{
+                  "MainMenu: TMainMenu", "StatusBar: TStatusBar", "OpenDialog: TSystemOpenDialog",
+                  "SaveDialog: TSystemSaveDialog", "AutosaveTimer: TTimer",
+                  "FontDialog: TCustomFontDialog", "EditPopupMenu: TPopupMenu"}));
 
     std::vector<const TFormObject*> items;
     Flatten(Child(form, "MainMenu"), items);
@@ -511,6 +512,67 @@ TEST(StoredFormsTest, ReplaceFormHoldsItsControls) {
         EXPECT_TRUE(Prop(Child(form, name), "AutoSize")->AsBoolean()) << name;
 }
 
+TEST(StoredFormsTest, QXPrintDialogHoldsItsControls) {
+    const TFormObject form = ReadForm("QXPrintDialog");
+    EXPECT_EQ(form.ClassName, "TQXPrintDialog");
+    EXPECT_EQ(StrProp(form, "Caption"), "Print");
+    EXPECT_EQ(IdentProp(form, "BorderStyle"), "bsDialog");
+    EXPECT_EQ(Prop(form, "BorderIcons")->AsSet(), std::vector<std::string>{"biSystemMenu"});
+    EXPECT_EQ(IntProp(form, "ClientWidth"), 292);
+    EXPECT_EQ(IntProp(form, "ClientHeight"), 186);
+    EXPECT_EQ(IdentProp(form, "Position"), "poScreenCenter");
+    EXPECT_EQ(IntProp(form, "HelpContext"), 5);
+    EXPECT_EQ(IdentProp(form, "OnCreate"), "QXPrintDialogOnCreate");
+    EXPECT_EQ(IdentProp(form, "OnSetupShow"), "QXPrintDialogOnSetupShow");
+    EXPECT_EQ(IdentProp(form, "OnShow"), "PrintDialogOnShow");
+    ExpectDialog(
+        form,
+        {{"PrinterComboBox",
+          "TComboBox",
+          "",
+          {{"DropDownCount", 4},
+           {"TabOrder", 0},
+           {"Left", 5},
+           {"Bottom", 138},
+           {"Width", 281},
+           {"Height", 19}}},
+         {"OKButton", "TButton", "~OK", {{"ModalResult", 0x8032}, {"TabOrder", 5}, {"Left", 5}}},
+         {"SetupPrinterButton",
+          "TButton",
+          "~Setup...",
+          {{"TabOrder", 1}, {"Left", 205}, {"Bottom", 100}}},
+         {"CancelButton",
+          "TButton",
+          "Cancel",
+          {{"ModalResult", 0x8033}, {"TabOrder", 6}, {"Left", 90}, {"Bottom", 5}}},
+         {"HeaderCheckBox",
+          "TCheckBox",
+          "~Header",
+          {{"TabOrder", 4}, {"Left", 10}, {"Bottom", 50}}},
+         {"HelpButton", "TButton", "~Help", {{"Command", 0x8034}, {"TabOrder", 7}, {"Left", 175}}},
+         {"AllRadioButton",
+          "TRadioButton",
+          "All",
+          {{"TabOrder", 2}, {"Left", 10}, {"Bottom", 105}}},
+         {"SelectionRadioButton",
+          "TRadioButton",
+          "Selection",
+          {{"TabOrder", 3}, {"Left", 10}, {"Bottom", 80}}},
+         {"PrinterLabel", "TLabel", "~Printer:", {{"Left", 5}, {"Bottom", 160}}}});
+    ExpectIdents(form, "PrinterComboBox",
+                 {{"Style", "csDropDownList"}, {"OnItemSelect", "PrinterComboBoxOnItemSelect"}});
+    ExpectIdents(form, "SetupPrinterButton", {{"OnClick", "SetupPrinterButtonOnClick"}});
+    ExpectIdents(form, "AllRadioButton",
+                 {{"Color", "clDlgWindow"}, {"OnClick", "AllRadioButtonOnClick"}});
+    ExpectIdents(form, "SelectionRadioButton",
+                 {{"Color", "clDlgWindow"}, {"OnClick", "SelectionRadioButtonOnClick"}});
+    ExpectIdents(form, "HeaderCheckBox", {{"Color", "clDlgWindow"}});
+    ExpectIdents(form, "PrinterLabel", {{"FocusControl", "PrinterComboBox"}});
+    EXPECT_TRUE(Prop(Child(form, "HeaderCheckBox"), "Checked")->AsBoolean());
+    EXPECT_TRUE(Prop(Child(form, "OKButton"), "Default")->AsBoolean());
+    EXPECT_TRUE(Prop(Child(form, "CancelButton"), "Cancel")->AsBoolean());
+}
+
 TEST(StoredFormsTest, AutosaveFormHoldsItsControls) {
     const TFormObject form = ReadForm("AutosaveForm");
     EXPECT_EQ(form.ClassName, "TAutosaveForm");
@@ -580,4 +642,71 @@ TEST(StoredFormsTest, AutosaveFormHoldsItsControls) {
               "File will be saved after specified number of changes");
     EXPECT_EQ(StrProp(Child(form, "RequireManualSaveCheckBox"), "Hint"),
               "Autosave will not start until a manual save is performed.");
+}
+
+TEST(StoredFormsTest, ColorsFormHoldsItsControls) {
+    const TFormObject form = ReadForm("ColorsForm");
+    EXPECT_EQ(form.ClassName, "TColorsForm");
+    EXPECT_EQ(StrProp(form, "Caption"), "Colors");
+    EXPECT_EQ(IdentProp(form, "BorderStyle"), "bsDialog");
+    EXPECT_EQ(Prop(form, "BorderIcons")->AsSet(), std::vector<std::string>{"biSystemMenu"});
+    EXPECT_EQ(IntProp(form, "ClientWidth"), 388);
+    EXPECT_EQ(IntProp(form, "ClientHeight"), 218);
+    EXPECT_EQ(IdentProp(form, "Position"), "poScreenCenter");
+    EXPECT_EQ(IntProp(form, "HelpContext"), 9);
+    for (const char* event : {"OnCreate", "OnSetupShow", "OnShow"})
+        EXPECT_EQ(IdentProp(form, event), std::string("ColorsForm") + event);
+    ExpectDialog(
+        form,
+        {{"ValueBar",
+          "TValueBar",
+          "",
+          {{"MarginWidth", 10}, {"Left", 170}, {"Bottom", 45}, {"Width", 71}, {"Height", 141}}},
+         {"OKButton", "TButton", "~OK", {{"ModalResult", 0x8032}, {"TabOrder", 3}, {"Left", 5}}},
+         {"CancelButton",
+          "TButton",
+          "Cancel",
+          {{"ModalResult", 0x8033}, {"TabOrder", 4}, {"Left", 90}}},
+         {"HelpButton", "TButton", "~Help", {{"Command", 0x8034}, {"TabOrder", 5}, {"Left", 175}}},
+         {"TextRadioButton",
+          "TRadioButton",
+          "~Text",
+          {{"TabOrder", 0}, {"Left", 10}, {"Bottom", 190}, {"Width", 81}}},
+         {"BackgroundRadioButton",
+          "TRadioButton",
+          "~Background",
+          {{"TabOrder", 1}, {"Left", 105}, {"Bottom", 190}, {"Width", 136}}},
+         {"SampleMemo",
+          "TMemo",
+          "",
+          {{"TabOrder", 2}, {"Left", 255}, {"Bottom", 45}, {"Width", 126}, {"Height", 141}}},
+         {"ColorWheel",
+          "TColorWheel",
+          "",
+          {{"MarginWidth", 10},
+           {"CursorSize", 100},
+           {"Left", 10},
+           {"Bottom", 45},
+           {"Width", 141},
+           {"Height", 141}}},
+         {"SampleLabel",
+          "TLabel",
+          "~Sample:",
+          {{"Left", 255}, {"Bottom", 190}, {"Width", 48}, {"Height", 16}}}});
+
+    EXPECT_EQ(IdentProp(Child(form, "ColorWheel"), "ValueBar"), "ValueBar");
+    EXPECT_EQ(IdentProp(Child(form, "ValueBar"), "OnChange"), "ValueBarOnChange");
+    EXPECT_EQ(Prop(Child(form, "ColorWheel"), "OnChange"), nullptr) << "the wheel's is unbound";
+    EXPECT_EQ(Prop(Child(form, "SampleMemo"), "Lines")->AsStringList(),
+              std::vector<std::string>{"This is an example"});
+    EXPECT_EQ(IdentProp(Child(form, "SampleLabel"), "FocusControl"), "SampleMemo");
+    EXPECT_TRUE(Prop(Child(form, "SampleLabel"), "AutoSize")->AsBoolean());
+    EXPECT_TRUE(Prop(Child(form, "OKButton"), "Default")->AsBoolean());
+    EXPECT_TRUE(Prop(Child(form, "CancelButton"), "Cancel")->AsBoolean());
+    EXPECT_TRUE(Prop(Child(form, "TextRadioButton"), "Checked")->AsBoolean());
+    EXPECT_EQ(Prop(Child(form, "BackgroundRadioButton"), "Checked"), nullptr);
+    for (const char* name : {"ValueBar", "TextRadioButton", "BackgroundRadioButton", "ColorWheel"})
+        EXPECT_EQ(IdentProp(Child(form, name), "Color"), "clDlgWindow") << name;
+    for (const char* name : {"TextRadioButton", "BackgroundRadioButton"})
+        EXPECT_EQ(IdentProp(Child(form, name), "OnClick"), std::string(name) + "OnClick");
 }

@@ -16,11 +16,16 @@
 
 namespace {
 
-// The document's way into the edit engine and back, as opening and saving take it.
+// The document's way into the edit engine and back, as opening and saving take it: the
+// engine takes the read buffer and converts it in place.
 std::string LoadAndExport(const std::string& File, TTextFormat& Format) {
     Format = DetectedTextFormat(File.data(), static_cast<std::int64_t>(File.size()));
+    TMleBuffer buffer;
+    EXPECT_TRUE(buffer.Allocate(File.size()));
+    std::copy(File.begin(), File.end(), buffer.Data());
     TMleEngine engine;
-    ImportText(engine, File, Format);
+    ImportText(engine, buffer, Format);
+    EXPECT_EQ(buffer.Data(), nullptr);
     return ExportText(engine, Format, 0, engine.QueryTextLength());
 }
 
@@ -186,11 +191,11 @@ TEST(ReadFileTextTest, ReadsWhatTheFileHoldsAndRefusesImpossibleSizes) {
     ASSERT_EQ(DosOpen(name, &file, &action, 0, FILE_NORMAL, OPEN_ACTION_OPEN_IF_EXISTS,
                       OPEN_SHARE_DENYREADWRITE | OPEN_ACCESS_READONLY),
               NO_ERROR);
-    std::string text;
+    TMleBuffer text;
     EXPECT_EQ(ReadFileText(file, 100, text), NO_ERROR);
-    EXPECT_TRUE(text == bytes);
+    EXPECT_TRUE(text.View() == bytes);
     EXPECT_EQ(ReadFileText(file, std::uint64_t(1) << 62, text), ERROR_NOT_ENOUGH_MEMORY);
-    EXPECT_TRUE(text.empty());
+    EXPECT_EQ(text.Size(), 0u);
     EXPECT_EQ(DosClose(file), NO_ERROR);
 }
 

@@ -1,7 +1,8 @@
 // Tests of form placement, dialog scaling, the default font and the link cursor.
 #include "support/ControlsUtility.h"
 
-#include "CustomControlStandIns.h"
+#include "controls/MultiColumnListBox.h"
+
 #include "GuiTestSupport.h"
 #include "SupportTestSupport.h"
 
@@ -128,13 +129,16 @@ TEST_F(Utility, NotebookPagesAreNotScaledButWhatTheyHoldIs) {
 }
 
 TEST_F(Utility, MultiColumnListBoxHeaderGrowsWithTheHeight) {
-    RegisterCustomControlStandIns();
-    auto* list = CreateComponent<TColumnListStandIn>(Form);
+    InitMultiColumnListBoxUnit();
+    auto* list = CreateComponent<TMultiColumnListBox>(Form);
     list->SetParent(Form);
     list->SetBounds(10, 10, 100, 50);
+    list->SetHeaderHeight(20);
     ScaleControl(list, true, 1.0, 1.5);
     EXPECT_EQ(list->HeaderHeight(), 30);
+    EXPECT_EQ(list->Header()->Height(), 30);
     EXPECT_EQ(Bounds(list), Rect(10, 15, 100, 75));
+    EXPECT_EQ(list->ListBox()->Height(), 75 - 30 + 2);
 }
 
 TEST_F(Utility, ASecondShowDoesNotScaleAgain) {

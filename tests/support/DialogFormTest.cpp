@@ -5,7 +5,6 @@
 #include "GuiTestSupport.h"
 #include "SupportTestSupport.h"
 
-#include "platform/core/TList.h"
 #include "platform/gui/TButton.h"
 #include "support/ControlsUtility.h"
 #include "support/QVKLanguageUnit.h"
@@ -59,9 +58,7 @@ protected:
         ApplyLanguage(new TLanguageFile(Dir / "test.lng"));
     }
 
-    static int Callbacks() {
-        return g_LanguageCallbacks == nullptr ? 0 : g_LanguageCallbacks->Count();
-    }
+    static std::size_t Callbacks() { return g_LanguageCallbacks.size(); }
 
     TTempDir Dir;
     TTestDialog* Dialog = nullptr;
@@ -81,7 +78,7 @@ TEST_F(DialogFormTest, TakesTheCurrentLanguageOnCreateAndEveryLaterOne) {
 }
 
 TEST_F(DialogFormTest, AFreedDialogTakesNoFurtherLanguage) {
-    const int before = Callbacks();
+    const std::size_t before = Callbacks();
     Dialog->DialogOnCreate(Dialog);
     EXPECT_EQ(Callbacks(), before + 1);
     delete Dialog;

@@ -1,10 +1,11 @@
 // Tests of the language walk over a stored form's components.
 #include "support/QVKLanguageUnit.h"
 
-#include "CustomControlStandIns.h"
 #include "GuiTestSupport.h"
 #include "SupportTestSupport.h"
 
+#include "controls/MultiColumnListBox.h"
+#include "controls/coolbar2.h"
 #include "platform/core/ClassRegistry.h"
 #include "platform/core/FormDataReader.h"
 #include "platform/gui/FileDialogs.h"
@@ -29,6 +30,14 @@
 #include <string>
 
 namespace {
+
+// The section texts of a bar or the columns of a list, as the language walk sees them.
+std::vector<std::string> SectionTexts(const TSectionTexts& Sections) {
+    std::vector<std::string> texts;
+    for (int i = 0; i < Sections.SectionTextCount(); ++i)
+        texts.push_back(Sections.SectionText(i));
+    return texts;
+}
 
 constexpr const char* StoredForm = R"(SCU01
 object TransForm: TTransForm
@@ -81,8 +90,10 @@ object TransForm: TTransForm
     Items = ('a.txt')
   end
   object Bar: TCoolBar2
+    resource rnHeaders = hex '02000000044C656674000000003C0000000000000010270000010002000000055269676874000000003C0000000000000010270000010002000000'
   end
   object Columns: TMultiColumnListBox
+    resource rnHeaders = hex '02000000044C6566740000000064000000000000001027000000010000000005526967687400000000640000000000000010270000010100000000'
   end
   object OpenDialog: TSystemOpenDialog
     Title = 'Open'
@@ -116,7 +127,8 @@ protected:
                          &TGroupBox::ClassInfo(), &TCheckBox::ClassInfo(), &TEdit::ClassInfo(),
                          &TListBox::ClassInfo(), &TSystemOpenDialog::ClassInfo(),
                          &TSystemSaveDialog::ClassInfo()});
-        RegisterCustomControlStandIns();
+        InitCoolBar2Unit();
+        InitMultiColumnListBoxUnit();
         Form = CreateComponent<TTransForm>(App.get());
         const TFormData data = ReadFormData(StoredForm, "TransForm.form");
         LoadFormObject(*Form, data.Forms.at(0));
@@ -197,10 +209,14 @@ TEST_F(ComponentTranslation, FoundKeysAreWrittenWithoutMarkerAndChangeNothing) {
 
     language = Language("TransForm.OKButton.Caption \"~Gut\"\r\n");
     language->StartUpdate();
-    language->LoadComponentLanguageInternal(Find<TBitBtn>("OKButton"), "TransForm.", false);
+    language->LoadComponentLanguage(Form, false);
     language->EndUpdate();
-    EXPECT_EQ(ReadFile(Dir / "test.lng"), "TransForm.OKButton.Caption \"~Gut\" \r\n"
-                                          "TransForm.OKButton.Hint \"Accept\" ***\r\n");
+    const std::string written = ReadFile(Dir / "test.lng");
+    EXPECT_NE(written.find("TransForm.OKButton.Caption \"~Gut\" \r\n"
+                           "TransForm.OKButton.Hint \"Accept\" ***\r\n"),
+              std::string::npos)
+        << written;
+    EXPECT_EQ(written.find("no longer needed"), std::string::npos) << written;
     EXPECT_EQ(Find<TBitBtn>("OKButton")->Caption(), "~OK");
 }
 
@@ -210,12 +226,15 @@ TEST_F(ComponentTranslation, ShowsMarkupFromALanguageFileAsItStands) {
         Language("TransForm.Caption \"<b>Title</b> [*] name\"\r\n"
                  "TransForm.NameLabel.Caption \"<h1>Big</h1><img src=/tmp/qx.png>\"\r\n"
                  "TransForm.OKButton.Caption \"<b>~OK</b>\"\r\n"
+                 "TransForm.OKButton.Hint \"<u>Accept</u>\"\r\n"
                  "TransForm.Radio.Caption \"<i>Radio</i> & more\"\r\n");
     Form->HandleNeeded();
     language->LoadComponentLanguage(Form, true);
     EXPECT_EQ(ShownText(Form), "<b>Title</b> [*] name");
     EXPECT_EQ(ShownText(Find<TLabel>("NameLabel")), "<h1>Big</h1><img src=/tmp/qx.png>");
     EXPECT_EQ(ShownText(Find<TBitBtn>("OKButton")), "<b>OK</b>");
+    Find<TBitBtn>("OKButton")->SetShowHint(true);
+    EXPECT_EQ(ShownToolTip(Find<TBitBtn>("OKButton")), "<u>Accept</u>");
     EXPECT_EQ(ShownText(Find<TRadioButton>("Radio")), "<i>Radio</i> & more");
 }
 
@@ -252,8 +271,8 @@ TEST_F(ComponentTranslation, AppliesTheTextsFoundInAnyCase) {
     EXPECT_EQ(Find<TCheckBox>("InnerCheck")->Caption(), "Innen");
     EXPECT_EQ(Inner->Caption(), "Dialog");
     EXPECT_EQ(Find<TEdit>("NameEdit")->Text(), "typed");
-    EXPECT_EQ(Find<TCoolBarStandIn>("Bar")->Texts, (std::vector<std::string>{"Left", "Rechts"}));
-    EXPECT_EQ(Find<TColumnListStandIn>("Columns")->Texts,
+    EXPECT_EQ(SectionTexts(*Find<TCoolBar2>("Bar")), (std::vector<std::string>{"Left", "Rechts"}));
+    EXPECT_EQ(SectionTexts(*Find<TMultiColumnListBox>("Columns")),
               (std::vector<std::string>{"Links", "Right"}));
     EXPECT_EQ(Find<TSystemSaveDialog>("SaveDialog")->Title(), "Sichern");
     EXPECT_EQ(Find<TSystemSaveDialog>("SaveDialog")->OKName(), "~Save");

@@ -272,11 +272,17 @@ TEST_F(MessageBoxes, LongMessageGrowsTheBoxByWholeLines) {
     EXPECT_EQ(longBox.IconBottom, longBox.MemoBottom + (longBox.MessageHeight - 32) / 2);
 }
 
-TEST_F(MessageBoxes, WrappersCutTheirTextsTo255Characters) {
+TEST_F(MessageBoxes, WrappersCutCaptionsTo255CharactersButNeverTheMessage) {
+    const std::string message =
+        "Error saving file: /" + std::string(4000, 'd') + "/name.txt File name too long";
     Answer([](TMessageForm&) { return cmOK; });
-    DoMessageDlg(std::string(300, 'c'), std::string(300, 'm'));
+    DoMessageDlg(std::string(300, 'c'), message);
     EXPECT_EQ(Shown.Caption, std::string(255, 'c'));
-    EXPECT_EQ(Shown.Text, std::string(255, 'm'));
+    EXPECT_EQ(Shown.Text, message);
+    DoErrorDlg("Save File", message);
+    EXPECT_EQ(Shown.Text, message);
+    DoConfirmDlg("Save File", message);
+    EXPECT_EQ(Shown.Text, message);
 }
 
 // Gets the object stored with the list line chosen when help is pressed.

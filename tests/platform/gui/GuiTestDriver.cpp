@@ -75,14 +75,20 @@ QString WithoutMnemonics(const QString& Text) {
     return shown;
 }
 
-QString LabelText(const QLabel* Label) {
-    const Qt::TextFormat format = Label->textFormat();
-    if (format == Qt::RichText || (format == Qt::AutoText && Qt::mightBeRichText(Label->text()))) {
+// Text as Qt shows it in the given format, where AutoText takes what looks like markup.
+QString Rendered(const QString& Text, Qt::TextFormat Format) {
+    if (Format == Qt::RichText || (Format == Qt::AutoText && Qt::mightBeRichText(Text))) {
         QTextDocument document;
-        document.setHtml(Label->text());
+        document.setHtml(Text);
         return document.toPlainText();
     }
-    return Label->buddy() != nullptr ? WithoutMnemonics(Label->text()) : Label->text();
+    return Text;
+}
+
+QString LabelText(const QLabel* Label) {
+    const QString text = Rendered(Label->text(), Label->textFormat());
+    return Label->textFormat() != Qt::RichText && Label->buddy() != nullptr ? WithoutMnemonics(text)
+                                                                            : text;
 }
 
 } // namespace
@@ -159,8 +165,18 @@ std::string ShownText(TControl* Control) {
     return widget->windowHandle()->title().toStdString();
 }
 
+std::string ShownToolTip(TControl* Control) {
+    assert(Control->Widget() != nullptr);
+    return Rendered(Control->Widget()->toolTip(), Qt::AutoText).toStdString();
+}
+
 TPixelImage BackingImageOf(TControl* Control) {
     return PixelsOf(Control->BackingImage());
+}
+
+TPixelImage GrabControl(TControl* Control) {
+    assert(Control->Widget() != nullptr);
+    return PixelsOf(Control->Widget()->grab().toImage());
 }
 
 TPixelImage ScreenImageOf(TControl* Control) {
@@ -170,6 +186,15 @@ TPixelImage ScreenImageOf(TControl* Control) {
     const QPixmap shown = widget->screen()->grabWindow(widget->window()->winId(), at.x(), at.y(),
                                                        widget->width(), widget->height());
     return PixelsOf(shown.toImage());
+}
+
+bool SaveScreenImage(TControl* Control, const std::string& FileName) {
+    QWidget* widget = Control->Widget();
+    assert(widget != nullptr && widget->window()->windowHandle() != nullptr);
+    const QPoint at = widget->mapTo(widget->window(), QPoint(0, 0));
+    return widget->screen()
+        ->grabWindow(widget->window()->winId(), at.x(), at.y(), widget->width(), widget->height())
+        .save(QString::fromStdString(FileName), "PNG");
 }
 
 TPixelImage ImageOf(const TBitmap& Bitmap) {

@@ -63,11 +63,17 @@ void CloseWindow(TControl* Window);
 // The text a user sees on the control: a label's as Qt lays it out (markup rendered,
 // mnemonic marks dropped), a button's, or for a form its title bar's.
 std::string ShownText(TControl* Control);
+// The text of the control's tooltip as Qt shows it; empty when it has none.
+std::string ShownToolTip(TControl* Control);
 
 // The pixels the control shows, after its pending redraws.
 TPixelImage BackingImageOf(TControl* Control);
+// The pixels the control's window shows as it paints itself now, children included.
+TPixelImage GrabControl(TControl* Control);
 // The pixels of the control's window as they last reached the screen.
 TPixelImage ScreenImageOf(TControl* Control);
+// Writes what the control's window shows on the screen as a PNG file; false on failure.
+bool SaveScreenImage(TControl* Control, const std::string& FileName);
 // The pixels of a bitmap.
 TPixelImage ImageOf(const TBitmap& Bitmap);
 // The image and hot spot of a cursor number of the screen.

@@ -307,6 +307,9 @@ TEST_F(ControlTest, CapturedControlGetsMovesWithNoButtonPressedUntilItReleases) 
 
     capturer->SetMouseCapture(true);
     Form->Hide();
+    EXPECT_FALSE(capturer->MouseCapture()) << "a hidden window holds no capture";
+    Form->Show();
+    capturer->SetMouseCapture(true);
     capturer->DestroyHandle();
     EXPECT_FALSE(capturer->MouseCapture());
 }

@@ -43,6 +43,7 @@ TEST_F(ScreenTest, FontListHasOneEntryPerFamilyAndStyle) {
         }
         EXPECT_NE(font->Family(), "Monospace");
         EXPECT_NE(font->Family(), "Sans Serif");
+        EXPECT_EQ(font->Family().find(" ["), std::string::npos) << font->Family();
         if (font->Name() == "DejaVu Sans Bold") {
             sansBold = true;
             EXPECT_EQ(font->Family(), "DejaVu Sans");
@@ -95,6 +96,15 @@ TEST_F(ScreenTest, CoreFacesMapToTheDesktopFonts) {
     }
     EXPECT_TRUE(QFontInfo(S.GetFontFromPointSize("WarpSans Bold", 9)->QtFont()).bold());
     EXPECT_FALSE(QFontInfo(S.GetFontFromPointSize("WarpSans", 9)->QtFont()).bold());
+}
+
+TEST_F(ScreenTest, AnOutlineFaceGoesUpTo1000Points) {
+    for (auto [asked, given] : {std::pair{1000, 1000}, {1001, 1000}, {2000000000, 1000}}) {
+        TFont* font = S.GetFontFromPointSize("DejaVu Sans", asked);
+        ASSERT_NE(font, nullptr);
+        EXPECT_EQ(font->PointSize(), given) << asked;
+        EXPECT_GT(font->Height(), 1000) << asked;
+    }
 }
 
 TEST_F(ScreenTest, CourierNewStandsForTheFixedFontUnlessInstalled) {

@@ -47,6 +47,40 @@ TEST(CaseFold, DecodesStrictUtf8AndTakesInvalidBytesAlone) {
     }
 }
 
+// Stepping goes by shape: forms the decoder refuses still step whole when they are shaped
+// like a sequence; a cut or broken one steps one byte.
+TEST(CaseFold, StepsOverSequencesByShapeAlone) {
+    struct TCase {
+        std::string Bytes;
+        std::size_t Step;
+    };
+    const TCase cases[] = {
+        {"a", 1},
+        {"\xc3\xa4x", 2},
+        {"\xe2\x82\xac", 3},
+        {"\xf0\x9f\x98\x80", 4},
+        {"\xe0\x80\x80", 3},
+        {"\xed\xa0\x80", 3},
+        {"\xf4\x90\x80\x80", 4},
+        {"\xe2\x82", 1},
+        {"\xe2\x82z", 1},
+        {"\xc0\x80", 1},
+        {"\xf5\x80\x80\x80", 1},
+        {"\x80\x80", 1},
+        {"\xff", 1},
+    };
+    for (const TCase& c : cases) {
+        EXPECT_EQ(
+            Utf8StepLength(reinterpret_cast<const unsigned char*>(c.Bytes.data()), c.Bytes.size()),
+            c.Step)
+            << testing::PrintToString(c.Bytes);
+    }
+    EXPECT_TRUE(IsUtf8Continuation(0x80));
+    EXPECT_TRUE(IsUtf8Continuation(0xBF));
+    EXPECT_FALSE(IsUtf8Continuation(0x7F));
+    EXPECT_FALSE(IsUtf8Continuation(0xC0));
+}
+
 TEST(CaseFold, LeadBytesCoverEveryFormOfALetter) {
     auto leads = FoldLeadBytes(U'k');
     std::sort(leads.begin(), leads.end());

@@ -7,6 +7,7 @@
 #include "platform/os/SystemCalls.h"
 
 #include <algorithm>
+#include <climits>
 #include <csignal>
 #include <cstring>
 #include <fcntl.h>
@@ -222,7 +223,7 @@ TEST_F(SafeWriter, AWriteInPlaceThatCannotBeUndoneKeepsAndNamesTheCopy) {
     WriteFile(Target, OldText);
     link(Target.c_str(), (Work + "/link").c_str());
     TFaultyCalls calls;
-    calls.FailEvery = Call::Fsync;
+    calls.FailEvery = Call::Ftruncate;
     calls.EveryErrno = EIO;
     TSafeWriteResult result;
     {
@@ -366,22 +367,24 @@ TEST_F(SafeWriter, DirectoriesFifosAndDevicesAreRefusedWithoutBlocking) {
     EXPECT_EQ(Entries(Work), std::vector<std::string>{"fifo"});
 }
 
-TEST_F(SafeWriter, AKilledSaveLeavesTheOldTextAndTheNextSaveCleansUp) {
-    mkdir(Work.c_str(), 0755);
-    WriteFile(Target, OldText);
+// Saves NewText to Target in a child process and kills it at the first call for which Stop
+// is true, as a crash or a power cut would end the save there.
+void KillSaveAt(const std::string& target, const std::function<bool(Call)>& stop,
+                bool shortWrites = false) {
     int ready[2];
     ASSERT_EQ(pipe(ready), 0);
     pid_t child = fork();
     if (child == 0) {
         TFaultyCalls calls;
+        calls.ShortWrites = shortWrites;
         calls.OnCall = [&](Call call) {
-            if (call == Call::Fdatasync) {
+            if (stop(call)) {
                 (void)!write(ready[1], "!", 1);
                 pause();
             }
         };
         SetSystemCalls(&calls);
-        WriteFileSafely(Target, NewText);
+        WriteFileSafely(target, NewText);
         _exit(0);
     }
     close(ready[1]);
@@ -390,6 +393,12 @@ TEST_F(SafeWriter, AKilledSaveLeavesTheOldTextAndTheNextSaveCleansUp) {
     close(ready[0]);
     kill(child, SIGKILL);
     waitpid(child, nullptr, 0);
+}
+
+TEST_F(SafeWriter, AKilledSaveLeavesTheOldTextAndTheNextSaveCleansUp) {
+    mkdir(Work.c_str(), 0755);
+    WriteFile(Target, OldText);
+    KillSaveAt(Target, [](Call call) { return call == Call::Fdatasync; });
 
     EXPECT_EQ(ReadFile(Target), OldText);
     std::vector<std::string> left = Entries(Work);
@@ -404,6 +413,90 @@ TEST_F(SafeWriter, AKilledSaveLeavesTheOldTextAndTheNextSaveCleansUp) {
     close(held);
     EXPECT_EQ(ReadFile(Target), NewText);
     EXPECT_EQ(Entries(Work), (std::vector<std::string>{".file.txt.qxsave.LIVE01", "file.txt"}));
+}
+
+// The calls of a write in place, as made.
+std::vector<Call> CallsOfAWriteInPlace(const std::string& target) {
+    TFaultyCalls recorder;
+    TCallsInUse use(recorder);
+    EXPECT_TRUE(WriteFileSafely(target, NewText).Ok());
+    return recorder.Made;
+}
+
+TEST_F(SafeWriter, AWriteInPlaceSyncsTheCopyAndItsFolderBeforeTheFirstByte) {
+    mkdir(Work.c_str(), 0755);
+    WriteFile(Target, OldText);
+    link(Target.c_str(), (Work + "/link").c_str());
+    std::vector<Call> made = CallsOfAWriteInPlace(Target);
+    auto copySynced = std::find(made.begin(), made.end(), Call::Fdatasync);
+    auto firstByte = std::find(made.begin(), made.end(), Call::Pwrite);
+    ASSERT_LT(copySynced, firstByte);
+    EXPECT_NE(std::find(copySynced, firstByte, Call::Fsync), firstByte)
+        << "the copy's folder is synced before the target changes";
+}
+
+TEST_F(SafeWriter, AKilledWriteInPlaceLeavesACopyThatTheNextGoodSaveRemoves) {
+    mkdir(Work.c_str(), 0755);
+    WriteFile(Target, OldText);
+    link(Target.c_str(), (Work + "/link").c_str());
+    int writes = 0;
+    KillSaveAt(
+        Target, [&](Call call) { return call == Call::Pwrite && ++writes == 2; }, true);
+
+    EXPECT_NE(ReadFile(Target), OldText);
+    EXPECT_NE(ReadFile(Target), NewText);
+    std::vector<std::string> copies = FindInterruptedSaves(Target);
+    ASSERT_EQ(copies.size(), 1u);
+    EXPECT_EQ(copies[0].rfind(Work + "/.file.txt.qxbackup.", 0), 0u);
+    EXPECT_EQ(ReadFile(copies[0]), OldText);
+
+    std::string held = Work + "/.file.txt.qxbackup.HELD01";
+    WriteFile(held, "a save at work");
+    int fd = open(held.c_str(), O_RDONLY);
+    flock(fd, LOCK_EX);
+    EXPECT_EQ(FindInterruptedSaves(Target), copies) << "a held copy is no interrupted one";
+    TFaultyCalls failing;
+    failing.FailEvery = Call::Read;
+    failing.EveryErrno = EIO;
+    {
+        TCallsInUse use(failing);
+        EXPECT_FALSE(WriteFileSafely(Target, NewText).Ok());
+    }
+    EXPECT_EQ(FindInterruptedSaves(Target), copies) << "a failed save keeps the copy";
+    ASSERT_TRUE(WriteFileSafely(Target, NewText).Ok());
+    close(fd);
+    EXPECT_EQ(FindInterruptedSaves(Target), std::vector<std::string>{held});
+    EXPECT_EQ(Entries(Work),
+              (std::vector<std::string>{".file.txt.qxbackup.HELD01", "file.txt", "link"}));
+}
+
+TEST_F(SafeWriter, NamesBesideAPathAtTheLengthLimitStayWithinIt) {
+    const std::size_t nameLength = 60;
+    const std::size_t folderLength = PATH_MAX - 1 - 1 - nameLength;
+    std::string folder = Work;
+    while (folder.size() < folderLength) {
+        std::size_t left = folderLength - folder.size() - 1;
+        std::size_t part = std::min<std::size_t>(200, left);
+        if (left - part == 1) {
+            --part;
+        }
+        folder += "/" + std::string(part, 'd');
+    }
+    std::filesystem::create_directories(folder);
+    std::string single = folder + "/" + std::string(nameLength, 's');
+    ASSERT_EQ(single.size(), std::size_t(PATH_MAX - 1));
+    WriteFile(single, OldText);
+    std::string linked = single;
+    linked.back() = 'l';
+    WriteFile(linked, OldText);
+    link(linked.c_str(), (folder + "/other").c_str());
+
+    for (const std::string& name : {single, linked}) {
+        TSafeWriteResult result = WriteFileSafely(name, NewText);
+        EXPECT_TRUE(result.Ok()) << result.Text;
+        EXPECT_EQ(ReadFile(name), NewText);
+    }
+    EXPECT_EQ(Entries(folder).size(), 3u);
 }
 
 TEST_F(SafeWriter, AFileSizeLimitIsAnErrorNotAKill) {
