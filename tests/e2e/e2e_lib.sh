@@ -134,6 +134,16 @@ wait_exit() {
   [[ $status -eq 0 ]] || fail "qx ended with $status; log: $(cat "$WORK/qx.log")"
 }
 
+# discard_and_exit DIALOG: Discard in the unsaved-changes dialog, then F3 ends qx.
+discard_and_exit() {
+  focus "$1"
+  keys alt+d
+  wait_gone "^Warning: Unsaved Changes$"
+  focus "$WINDOW"
+  keys F3
+  wait_exit
+}
+
 # keys KEY...: presses keys in the focused window, one after the other.
 keys() {
   xdotool key --clearmodifiers --delay 60 "$@"

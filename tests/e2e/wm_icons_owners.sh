@@ -80,10 +80,5 @@ focus "$WINDOW"
 type_text "changed"
 keys ctrl+n
 query=$(dialog_of "^Warning: Unsaved Changes$" "unsaved-changes dialog")
-focus "$query"
-keys alt+d
-wait_gone "^Warning: Unsaved Changes$"
-focus "$WINDOW"
-keys F3
-wait_exit
+discard_and_exit "$query"
 echo "passed"
