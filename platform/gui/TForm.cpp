@@ -468,6 +468,9 @@ QWidget* TForm::CreateWidget(QWidget* /*ParentWidget*/) {
 }
 
 void TForm::SetupShow() {
+    // A dialog that a form holds as one of its components stays above that form.
+    if (auto* owner = dynamic_cast<TForm*>(Owner()); owner != nullptr && FOwnerFrame == nullptr)
+        SetOwnerFrame(owner);
     ApplyWindowFlags();
     ApplyFormIcon(FWindow);
     if (FOwnerFrame != nullptr)

@@ -64,6 +64,18 @@ focus "$autosave"
 keys Escape
 wait_gone "^Automatic Save Settings$"
 
+for command in "f:^Select a font$:font dialog" "c:^Colors$:colours dialog"; do
+  IFS=: read -r key title what <<<"$command"
+  focus "$WINDOW"
+  keys alt+o
+  sleep 0.3
+  keys "$key"
+  dialog=$(dialog_of "$title" "$what")
+  focus "$dialog"
+  keys Escape
+  wait_gone "$title"
+done
+
 focus "$WINDOW"
 keys ctrl+o
 open=$(dialog_of "^Open File$" "open dialog")

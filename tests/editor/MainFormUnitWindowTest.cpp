@@ -123,10 +123,15 @@ TEST_F(WindowTest, ModalDialogsOfTheMainWindowAreOwnedByItAndMessageBoxesByNone)
     Modal.Then(owner);
     MainForm->FileNewMIOnClick(nullptr);
     Modal.Then(owner);
+    MainForm->OptionsColorsMIOnClick(nullptr);
+    Modal.Then(owner);
+    MainForm->OptionsFontMIOnClick(nullptr);
+    Modal.Then(owner);
     DoMessageDlg("Title", "Text");
     EXPECT_EQ(owned, (std::vector<std::string>{
                          "TAutosaveForm by the main form", "TLargeFileWarningForm by the main form",
-                         "TSaveQueryForm by the main form", "TMessageForm by none"}));
+                         "TSaveQueryForm by the main form", "TColorsForm by the main form",
+                         "TCustomFontDialog by the main form", "TMessageForm by none"}));
 }
 
 TEST_F(WindowTest, TitleNamesTheDocument) {
