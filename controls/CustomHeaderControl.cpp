@@ -1,6 +1,7 @@
 // The column header: sections, their painting, clicks, sizing drags and stored sections.
 #include "controls/CustomHeaderControl.h"
 
+#include "controls/CustomHeaderSectionsEditor.h"
 #include "platform/core/ClassRegistry.h"
 #include "platform/core/ShortString.h"
 #include "platform/gui/HeaderRecords.h"
@@ -105,6 +106,12 @@ TCustomHeaderSections::TCustomHeaderSections(TCustomHeaderControl* HeaderControl
     : TCollection(CollectionItemClass<TCustomHeaderSection>, HeaderControl),
       FHeaderControl(HeaderControl) {}
 
+const TClass& TCustomHeaderSections::ClassInfo() {
+    static const TClass Info("TCustomHeaderSections", &TCollection::ClassInfo(), {}, {}, {}, {},
+                             {});
+    return Info;
+}
+
 void TCustomHeaderSections::Update(TCollectionItem* Item) {
     if (FHeaderControl == nullptr)
         return;
@@ -139,6 +146,8 @@ const TClass& TCustomHeaderControl::ClassInfo() {
         TClassBuilder<TCustomHeaderControl>("TCustomHeaderControl", &TControl::ClassInfo())
             .Property("BevelWidth", &TCustomHeaderControl::BevelWidth,
                       &TCustomHeaderControl::SetBevelWidth)
+            .ClassProperty("Sections", TCustomHeaderSections::ClassInfo(),
+                           &TCustomHeaderControl::GetSections)
             .Property("Spacing", &TCustomHeaderControl::Spacing, &TCustomHeaderControl::SetSpacing)
             .Event("OnSectionClick", &TCustomHeaderControl::OnSectionClick)
             .Event("OnDrawSection", &TCustomHeaderControl::OnDrawSection)
@@ -442,4 +451,5 @@ bool TCustomHeaderControl::WriteSCUResource(TResourceStream& Stream) {
 
 void InitCustomHeaderControlUnit() {
     RegisterClasses({&TCustomHeaderControl::ClassInfo()});
+    AddClassPropertyEditor<TCustomHeaderSectionsPropertyEditor>(TCustomHeaderSections::ClassInfo());
 }

@@ -43,6 +43,7 @@ private:
 
 class TCoolSections2 : public THeaderSections {
 public:
+    static const TClass& ClassInfo();
     explicit TCoolSections2(THeaderControl* HeaderControl);
     // Raises EListError outside 0 .. Count - 1.
     TCoolSection2* GetSection(int Index) const;
@@ -119,5 +120,6 @@ private:
     bool FShowImages = false;
 };
 
-// Unit start: registers TCoolBar2 for stored forms.
+// Unit start: registers TCoolBar2 for stored forms and the sections editor for properties of
+// class TCoolSections2.
 void InitCoolBar2Unit();
