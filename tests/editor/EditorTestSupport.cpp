@@ -2,6 +2,7 @@
 #include "EditorTestSupport.h"
 
 #include "RegisterEditorForms.h"
+#include "RegisterProgramIcon.h"
 #include "editor/AutoSaveFormUnit.h"
 #include "editor/ColorsFormUnit.h"
 #include "editor/FindFormUnit.h"
@@ -71,6 +72,7 @@ int TFullDisk::Fault(Call call) {
 void InitEditorUnits() {
     static const bool done = [] {
         RegisterEditorForms();
+        RegisterProgramIcon();
         InitProgramUnits();
         return true;
     }();
