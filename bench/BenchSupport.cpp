@@ -1,10 +1,11 @@
-// Timing helpers shared by the benchmarks, and the floor every figure is set against.
+// Timing and memory helpers shared by the benchmarks, and the floor every figure is set against.
 #include "BenchSupport.h"
 
 #include <QMessageLogContext>
 #include <QString>
 #include <QtGlobal>
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -12,9 +13,24 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
 
 double Seconds(TClock::time_point from) {
     return std::chrono::duration<double>(TClock::now() - from).count();
+}
+
+std::size_t ResidentBytes() {
+    std::ifstream statm("/proc/self/statm");
+    std::size_t pages = 0;
+    std::size_t resident = 0;
+    statm >> pages >> resident;
+    return resident * static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+}
+
+long PeakKiB() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
 }
 
 double Best(int runs, const std::function<void()>& work) {

@@ -1,4 +1,4 @@
-// Timing helpers shared by the benchmarks, and the floor every figure is set against.
+// Timing and memory helpers shared by the benchmarks, and the floor every figure is set against.
 #pragma once
 
 #include <chrono>
@@ -14,6 +14,10 @@ double Seconds(TClock::time_point from);
 // The shortest of runs timings of work.
 double Best(int runs, const std::function<void()>& work);
 double Median(std::vector<double> v);
+// The bytes of this process that are resident in memory now.
+std::size_t ResidentBytes();
+// The most memory this process has held resident so far, in KiB.
+long PeakKiB();
 // The floor: read the file into a fresh buffer and index its lines with memchr; returns the
 // number of line starts.
 std::size_t Floor(const std::string& path);

@@ -8,7 +8,6 @@
 #include "platform/mle/TMleLayout.h"
 
 #include <fcntl.h>
-#include <sys/resource.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -31,14 +30,6 @@ constexpr const char* Needle = "needle";
 constexpr const char* Thread = "thread!";
 constexpr const char* Missing = "zqxjv";
 constexpr int VisibleLines = 50;
-
-std::size_t ResidentBytes() {
-    std::ifstream statm("/proc/self/statm");
-    std::size_t pages = 0;
-    std::size_t resident = 0;
-    statm >> pages >> resident;
-    return resident * static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
-}
 
 // Lines of words with CR LF; the needle in exactly Replacements lines, the missing word never.
 void MakeBigFile(const std::string& path) {
@@ -286,9 +277,7 @@ int main(int argc, char** argv) {
     PrintChangeAllFigures(floor, text, Needle, Thread);
     PrintColorWheelFigures();
 
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    std::printf("peak_memory: %.1f MB\n", static_cast<double>(usage.ru_maxrss) / 1024.0);
+    std::printf("peak_memory: %.1f MB\n", static_cast<double>(PeakKiB()) / 1024.0);
     std::filesystem::remove_all(dir);
     return bytes == 0 ? 1 : 0;
 }

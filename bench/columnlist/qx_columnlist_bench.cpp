@@ -12,11 +12,8 @@
 #include <QListWidget>
 #include <QWidget>
 
-#include <unistd.h>
-
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -25,14 +22,6 @@ namespace {
 
 constexpr int Rows = 100000;
 constexpr int Repaints = 50;
-
-std::size_t ResidentBytes() {
-    std::ifstream statm("/proc/self/statm");
-    std::size_t pages = 0;
-    std::size_t resident = 0;
-    statm >> pages >> resident;
-    return resident * static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
-}
 
 std::vector<std::string> MakeRows() {
     std::vector<std::string> rows;

@@ -11,13 +11,11 @@
 
 #include <QApplication>
 #include <QFontDatabase>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -34,14 +32,6 @@ int AddFontFiles(const char* Folder) {
             added += QFontDatabase::addApplicationFont(QString::fromStdString(entry.path())) >= 0;
     }
     return added;
-}
-
-std::size_t ResidentBytes() {
-    std::ifstream statm("/proc/self/statm");
-    std::size_t pages = 0;
-    std::size_t resident = 0;
-    statm >> pages >> resident;
-    return resident * static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
 }
 
 void AddMadeUpFaces(TScreen& Screen, const char* Count) {
