@@ -19,14 +19,6 @@ double Seconds(TClock::time_point from) {
     return std::chrono::duration<double>(TClock::now() - from).count();
 }
 
-std::size_t ResidentBytes() {
-    std::ifstream statm("/proc/self/statm");
-    std::size_t pages = 0;
-    std::size_t resident = 0;
-    statm >> pages >> resident;
-    return resident * static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
-}
-
 long PeakKiB() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
@@ -91,4 +83,12 @@ void DropPlatformNotices(QtMsgType, const QMessageLogContext& Context, const QSt
 
 void QuietPlatform() {
     qInstallMessageHandler(DropPlatformNotices);
+}
+
+std::size_t ResidentBytes() {
+    std::ifstream statm("/proc/self/statm");
+    std::size_t pages = 0;
+    std::size_t resident = 0;
+    statm >> pages >> resident;
+    return resident * static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
 }

@@ -2,6 +2,7 @@
 #include "EditorTestSupport.h"
 
 #include "RegisterEditorForms.h"
+#include "RegisterProgramIcon.h"
 #include "editor/MainFormUnit.h"
 #include "editor/ProgramStart.h"
 #include "platform/core/ParamStr.h"
@@ -64,6 +65,7 @@ int TFullDisk::Fault(Call call) {
 void InitEditorUnits() {
     static const bool done = [] {
         RegisterEditorForms();
+        RegisterProgramIcon();
         InitProgramUnits();
         return true;
     }();
