@@ -5,7 +5,6 @@
 #include <QString>
 #include <QtGlobal>
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -64,17 +63,16 @@ std::size_t Floor(const std::string& path) {
 namespace {
 
 void DropPlatformNotices(QtMsgType, const QMessageLogContext& Context, const QString& Message) {
-    const bool plugin =
+    const bool platform =
         (Context.category != nullptr && std::strncmp(Context.category, "qt.qpa", 6) == 0) ||
-        Message.startsWith(QStringLiteral("This plugin does not support"));
-    if (!plugin)
+        Message.startsWith(QStringLiteral("This plugin does not support")) ||
+        Message.startsWith(QStringLiteral("QStandardPaths: XDG_RUNTIME_DIR"));
+    if (!platform)
         std::fprintf(stderr, "%s\n", qPrintable(Message));
 }
 
 } // namespace
 
-void QuietPlatform(const std::string& RuntimeDir) {
-    mkdir(RuntimeDir.c_str(), 0700);
-    setenv("XDG_RUNTIME_DIR", RuntimeDir.c_str(), 1);
+void QuietPlatform() {
     qInstallMessageHandler(DropPlatformNotices);
 }

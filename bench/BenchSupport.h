@@ -17,7 +17,6 @@ double Median(std::vector<double> v);
 // The floor: read the file into a fresh buffer and index its lines with memchr; returns the
 // number of line starts.
 std::size_t Floor(const std::string& path);
-// Keeps Qt's platform-plugin notices (what the offscreen or X plugin cannot do, a missing
-// runtime folder) out of the figures: XDG_RUNTIME_DIR becomes RuntimeDir (made here) and the
-// plugins' messages are dropped; every other message still goes to stderr.
-void QuietPlatform(const std::string& RuntimeDir);
+// Keeps Qt's platform notices (what the offscreen or X plugin cannot do, a missing runtime
+// folder) out of the figures; every other message still goes to stderr.
+void QuietPlatform();

@@ -149,6 +149,7 @@ std::size_t FetchVisible(const TMleEngine& e) {
 } // namespace
 
 int main(int argc, char** argv) {
+    QuietPlatform();
     if (argc > 1 && std::strcmp(argv[1], "colorwheel") == 0) {
         PrintColorWheelFigures();
         return 0;
@@ -156,7 +157,6 @@ int main(int argc, char** argv) {
     std::filesystem::path dir =
         std::filesystem::temp_directory_path() / ("qx_bench_" + std::to_string(getpid()));
     std::filesystem::create_directories(dir);
-    QuietPlatform((dir / "runtime").string());
     std::string big = (dir / "big.txt").string();
     std::string longLine = (dir / "long.txt").string();
     std::string small = (dir / "small.txt").string();

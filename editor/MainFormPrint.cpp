@@ -6,6 +6,7 @@
 #include "platform/core/Conversions.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/FileNames.h"
+#include "platform/gui/TApplication.h"
 #include "platform/gui/TCanvas.h"
 #include "platform/gui/TCheckBox.h"
 #include "platform/gui/TFont.h"
@@ -17,6 +18,7 @@
 #include "support/QVKDialogs.h"
 
 #include <array>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <exception>
@@ -55,6 +57,8 @@ private:
     std::array<int, 256> FTable;
     std::unordered_map<char32_t, int> FOthers;
 };
+
+constexpr std::chrono::milliseconds WindowRepaintInterval{250};
 
 // Where one print run draws, in printer units.
 struct TPrintArea {
@@ -144,9 +148,17 @@ void PrintPages(TMainForm& Form, TPrinter& Printer, const std::string& Text,
     TCharWidths widths(canvas);
     const char* p = Text.data();
     const char* endP = p + Text.size();
+    // The window takes no input meanwhile: its paints are let through now and then (a closed
+    // dialog or another window may have uncovered it), the status bar is painted at every page.
+    using TClock = std::chrono::steady_clock;
+    auto painted = TClock::now() - WindowRepaintInterval;
     while (p < endP) {
         Form.SetMessage(Form.PrintingPageMsg + IntToStr(Printer.PageNumber()));
         Form.StatusBar->Update();
+        if (TClock::now() - painted >= WindowRepaintInterval) {
+            Application->ProcessPaintMessages();
+            painted = TClock::now();
+        }
         int Y = Area.TopMargin - Area.TextHeight;
         if (Form.FPrintHeader) {
             Form.PrintPageHeader(Area.MarginSize, Y, Area.RightMargin - Area.MarginSize);
@@ -169,6 +181,9 @@ void PrintPages(TMainForm& Form, TPrinter& Printer, const std::string& Text,
 } // namespace
 
 void TMainForm::FilePrintMIOnClick(TObject* /*Sender*/) {
+    // A timer's handler that shows a box while a run goes on lets the menu work again.
+    if (Printer()->Printing())
+        return;
     if (Printer()->Printers().Count() == 0) {
         DoErrorDlg(PrintTitle, NoPrinterError);
         return;

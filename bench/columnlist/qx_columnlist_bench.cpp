@@ -38,8 +38,8 @@ std::vector<std::string> MakeRows() {
     std::vector<std::string> rows;
     rows.reserve(Rows);
     for (int i = 0; i < Rows; ++i)
-        rows.push_back(std::to_string(i) + "\tfile" + std::to_string(i * 7 % 1000) +
-                       ".txt\t" + std::to_string(i * 13 % 100000) + " bytes\t2026-12-31\trw-r--r--");
+        rows.push_back(std::to_string(i) + "\tfile" + std::to_string(i * 7 % 1000) + ".txt\t" +
+                       std::to_string(i * 13 % 100000) + " bytes\t2026-12-31\trw-r--r--");
     return rows;
 }
 
@@ -57,7 +57,7 @@ double Fill(TStrings& Items, const std::vector<std::string>& Rows) {
 
 int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QuietPlatform("/tmp/qx-bench-runtime");
+    QuietPlatform();
     QApplication qt(argc, argv);
     auto screen = std::make_unique<TScreen>();
     auto app = std::make_unique<TApplication>();

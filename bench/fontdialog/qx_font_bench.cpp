@@ -11,11 +11,13 @@
 
 #include <QApplication>
 #include <QFontDatabase>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -34,6 +36,14 @@ int AddFontFiles(const char* Folder) {
     return added;
 }
 
+std::size_t ResidentBytes() {
+    std::ifstream statm("/proc/self/statm");
+    std::size_t pages = 0;
+    std::size_t resident = 0;
+    statm >> pages >> resident;
+    return resident * static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+}
+
 void AddMadeUpFaces(TScreen& Screen, const char* Count) {
     const int faces = Count != nullptr ? std::atoi(Count) : 0;
     static const char* const styles[] = {"", "Bold", "Italic", "Bold Italic"};
@@ -47,6 +57,7 @@ void AddMadeUpFaces(TScreen& Screen, const char* Count) {
 
 int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    QuietPlatform();
     QApplication qt(argc, argv);
     const int files = AddFontFiles(std::getenv("QX_BENCH_FONT_DIR"));
     auto t = TClock::now();
@@ -63,17 +74,29 @@ int main(int argc, char** argv) {
     dialog->SetEditFont(screen->GetFontFromPointSize("DejaVu Sans", 12));
 
     double open = 0;
+    std::size_t memory = 0;
+    std::size_t again = 0;
     std::vector<double> changes;
     t = TClock::now();
     SetModalHook([&](TComponent*) {
         QApplication::processEvents();
         open = Seconds(t);
+        memory = ResidentBytes();
         for (int i = 0; i < names->Items().Count(); ++i) {
             const auto change = TClock::now();
             names->SetItemIndex(i);
             QApplication::processEvents();
             changes.push_back(Seconds(change));
         }
+        memory = ResidentBytes() - memory;
+        // Again over families already drawn once: what each change keeps beyond Qt's caches.
+        again = ResidentBytes();
+        for (int round = 0; round < 10; ++round) {
+            for (int i = 0; i < names->Items().Count(); ++i)
+                names->SetItemIndex(i);
+            QApplication::processEvents();
+        }
+        again = ResidentBytes() - again;
         return cmCancel;
     });
     dialog->Execute();
@@ -88,6 +111,9 @@ int main(int argc, char** argv) {
         std::printf("font_family_change_ms: %.2f median, %.2f max (goal 30)\n",
                     Median(changes) * 1e3, *std::max_element(changes.begin(), changes.end()) * 1e3);
     }
+    if (!changes.empty())
+        std::printf("font_family_change_memory_bytes: %zu first, %zu again\n",
+                    memory / changes.size(), again / (10 * changes.size()));
     delete dialog;
     return 0;
 }

@@ -18,6 +18,7 @@
 #include <QString>
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -96,6 +97,7 @@ int main(int argc, char** argv) {
     const std::filesystem::path dir = std::filesystem::temp_directory_path() / "qx-print-bench";
     std::filesystem::create_directories(dir);
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    QuietPlatform();
     setenv("CUPS_SERVER", (dir / "no-cupsd.sock").c_str(), 1);
     setenv("USER_INI", (dir / "user.ini").c_str(), 1);
     QApplication qt(argc, argv);
@@ -128,8 +130,13 @@ int main(int argc, char** argv) {
     QFont font = MainForm->FMemoFont->QtFont();
     font.setKerning(false);
     int floorPages = 0;
-    const double floor = Best(3, [&] { floorPages = FloorRun(lines, font, floorOut); });
-    const double print = Best(3, [&] { MainForm->PrintDocument(false); });
+    // Taken in turns, so that a busy machine weighs on both alike.
+    double floor = 1e9;
+    double print = 1e9;
+    for (int run = 0; run < 5; ++run) {
+        floor = std::min(floor, Best(1, [&] { floorPages = FloorRun(lines, font, floorOut); }));
+        print = std::min(print, Best(1, [&] { MainForm->PrintDocument(false); }));
+    }
     const std::string status = MainForm->StatusBar->Panels().Items(0)->Text();
 
     std::printf("print_2mb_pdf: %.3f s, floor %.3f s (%d pages), ratio %.2f (goal <= 1.5)\n", print,

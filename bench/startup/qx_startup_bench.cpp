@@ -368,7 +368,11 @@ int main(int argc, char** argv) {
     const std::string log = (work.Path() / "qx.log").string();
     const std::string file = (work.Path() / "big.txt").string();
     setenv("QT_QPA_PLATFORM", "xcb", 1);
-    QuietPlatform((work.Path() / "runtime").string());
+    QuietPlatform();
+    // qx's own runtime folder, so that it has no notice about one to give either.
+    std::filesystem::create_directories(work.Path() / "runtime");
+    std::filesystem::permissions(work.Path() / "runtime", std::filesystem::perms::owner_all);
+    setenv("XDG_RUNTIME_DIR", (work.Path() / "runtime").c_str(), 1);
     setenv("USER_INI", (work.Path() / "user.ini").c_str(), 1);
     int qtArgc = 1;
     QGuiApplication app(qtArgc, argv);

@@ -92,6 +92,10 @@ void TApplication::ProcessMessages() {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+void TApplication::ProcessPaintMessages() {
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
 void TApplication::SetHint(const std::string& Value) {
     if (Value == FHint)
         return;

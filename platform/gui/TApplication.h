@@ -53,6 +53,9 @@ public:
     // Delivers every queued event and message; outside any handler it also finishes the
     // destructions deferred until events return.
     void ProcessMessages();
+    // Delivers what waits but the user's input, which waits on: the windows' paints and
+    // exposures, timers and posted messages. A long command keeps its window painted so.
+    void ProcessPaintMessages();
 
     bool ShowHint() const { return FShowHint; }
     void SetShowHint(bool Value) { FShowHint = Value; }

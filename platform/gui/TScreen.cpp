@@ -28,6 +28,10 @@ namespace {
 
 constexpr int SysPointerSize = 32;
 
+// One glyph of a larger size is more than a screen high, and from about 20,000 points on
+// Qt's metrics overflow (a negative height).
+constexpr int MaxPointSize = 1000;
+
 bool SameText(const std::string& a, const std::string& b) {
     return ToQString(a).compare(ToQString(b), Qt::CaseInsensitive) == 0;
 }
@@ -237,7 +241,7 @@ TFont* TScreen::GetFontFromPointSize(const std::string& FaceName, int PointSize)
                 result = font;
         }
     } else {
-        int size = PointSize >= 1 ? PointSize : face->PointSize();
+        int size = PointSize >= 1 ? std::min(PointSize, MaxPointSize) : face->PointSize();
         result = Keep(std::make_unique<TFont>(face->Family(), face->Style(), size, ftOutline,
                                               face->FixedPitch(), face->Name()));
         result->SetAttributes(attributes);

@@ -56,8 +56,8 @@ public:
     TFont* MenuFont() const { return FMenuFont; }
     // The font of that face at that size, or nil when the system has no such face; the
     // OS/2 core faces and "Courier New", when not installed, name the desktop's fixed and
-    // general fonts. A bitmap face gives its
-    // nearest size; a size below 1 the face's own size. The screen keeps the font.
+    // general fonts. A bitmap face gives its nearest size; a size below 1 the face's own size,
+    // one above 1000 points 1000 points. The screen keeps the font.
     TFont* GetFontFromPointSize(const std::string& FaceName, int PointSize);
     // A new font like Font (face, size, attributes) that the caller may change; nil for nil.
     TFont* CreateCompatibleFont(const TFont* Font);

@@ -39,6 +39,28 @@ std::size_t ConvertCrLf(const char* p, const char* end, char* out) {
 std::size_t ExportCrLf(std::string_view text, char*& out, std::size_t& room) {
     const char* p = text.data();
     const char* end = p + text.size();
+#ifdef __SSE2__
+    // Sixteen bytes at a time are copied whole, then the first LF among them, if any, is
+    // written as CR LF over the copy; lines are short, so this beats a search per line.
+    const __m128i lf = _mm_set1_epi8('\n');
+    while (end - p >= 16 && room >= 17) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out), bytes);
+        const int mask = _mm_movemask_epi8(_mm_cmpeq_epi8(bytes, lf));
+        if (mask == 0) {
+            out += 16;
+            room -= 16;
+            p += 16;
+            continue;
+        }
+        const auto at = static_cast<std::size_t>(__builtin_ctz(static_cast<unsigned>(mask)));
+        out[at] = '\r';
+        out[at + 1] = '\n';
+        out += at + 2;
+        room -= at + 2;
+        p += at + 1;
+    }
+#endif
     while (p < end && room > 0) {
         const char* lf = static_cast<const char*>(std::memchr(p, '\n', end - p));
         std::size_t run = static_cast<std::size_t>((lf ? lf : end) - p);

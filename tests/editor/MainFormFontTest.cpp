@@ -102,6 +102,15 @@ TEST_F(FontCommandTest, AFontChangeMadeElsewhereBecomesTheEditorFont) {
     EXPECT_EQ(ini.ReadInteger("Font", "Size", 0), 13);
 }
 
+TEST_F(EditorTest, ASettingsSizeBeyondWhatTheScreenDrawsGivesItsLargest) {
+    WriteText(Dir.File("qx.ini"), "[Font]\nFace=DejaVu Sans\nSize=2000000000\n");
+    Start();
+    EXPECT_EQ(MainForm->FMemoFont->Name(), "DejaVu Sans");
+    EXPECT_EQ(MainForm->FMemoFont->PointSize(), 1000);
+    EXPECT_GT(MainForm->FMemoFont->Height(), 0);
+    ProcessMessages();
+}
+
 // The main form's language walk reaches the dialog as a form it owns.
 TEST_F(FontCommandTest, TheDialogsTextsAreTranslatedUnderTheMainForm) {
     const std::string name = Dir.File("qx_de.lng");

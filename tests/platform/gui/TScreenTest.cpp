@@ -98,6 +98,15 @@ TEST_F(ScreenTest, CoreFacesMapToTheDesktopFonts) {
     EXPECT_FALSE(QFontInfo(S.GetFontFromPointSize("WarpSans", 9)->QtFont()).bold());
 }
 
+TEST_F(ScreenTest, AnOutlineFaceGoesUpTo1000Points) {
+    for (auto [asked, given] : {std::pair{1000, 1000}, {1001, 1000}, {2000000000, 1000}}) {
+        TFont* font = S.GetFontFromPointSize("DejaVu Sans", asked);
+        ASSERT_NE(font, nullptr);
+        EXPECT_EQ(font->PointSize(), given) << asked;
+        EXPECT_GT(font->Height(), 1000) << asked;
+    }
+}
+
 TEST_F(ScreenTest, CourierNewStandsForTheFixedFontUnlessInstalled) {
     TFont* standIn = S.GetFontFromPointSize("Courier New", 10);
     ASSERT_NE(standIn, nullptr);

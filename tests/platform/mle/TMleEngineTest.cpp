@@ -621,7 +621,8 @@ TEST(TMleEngineModel, ChunkedImportAndExportMatchAWholeBufferConversion) {
         IPT start = 0;
         std::size_t done = 0;
         while (done < out.size()) {
-            std::size_t room = std::min<std::size_t>(2 + rng() % 6, out.size() - done);
+            const std::size_t want = rng() % 3 == 0 ? 17 + rng() % 40 : 2 + rng() % 6;
+            std::size_t room = std::min<std::size_t>(want, out.size() - done);
             e.SetImportExport(out.data() + done, room);
             std::size_t written = e.Export(start, room);
             ASSERT_GT(written, 0u);
