@@ -105,6 +105,12 @@ TCustomHeaderSections::TCustomHeaderSections(TCustomHeaderControl* HeaderControl
     : TCollection(CollectionItemClass<TCustomHeaderSection>, HeaderControl),
       FHeaderControl(HeaderControl) {}
 
+const TClass& TCustomHeaderSections::ClassInfo() {
+    static const TClass Info("TCustomHeaderSections", &TCollection::ClassInfo(), {}, {}, {}, {},
+                             {});
+    return Info;
+}
+
 void TCustomHeaderSections::Update(TCollectionItem* Item) {
     if (FHeaderControl == nullptr)
         return;
@@ -139,6 +145,8 @@ const TClass& TCustomHeaderControl::ClassInfo() {
         TClassBuilder<TCustomHeaderControl>("TCustomHeaderControl", &TControl::ClassInfo())
             .Property("BevelWidth", &TCustomHeaderControl::BevelWidth,
                       &TCustomHeaderControl::SetBevelWidth)
+            .ClassProperty("Sections", TCustomHeaderSections::ClassInfo(),
+                           &TCustomHeaderControl::GetSections)
             .Property("Spacing", &TCustomHeaderControl::Spacing, &TCustomHeaderControl::SetSpacing)
             .Event("OnSectionClick", &TCustomHeaderControl::OnSectionClick)
             .Event("OnDrawSection", &TCustomHeaderControl::OnDrawSection)

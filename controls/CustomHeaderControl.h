@@ -56,6 +56,7 @@ private:
 // The sections of a header control; a change of one repaints it, of all the whole control.
 class TCustomHeaderSections : public TCollection {
 public:
+    static const TClass& ClassInfo();
     // HeaderControl is nullptr when the owner is no header control.
     explicit TCustomHeaderSections(TCustomHeaderControl* HeaderControl);
 

@@ -82,6 +82,8 @@ const TClass& TMultiColumnListBox::ClassInfo() {
             [](TMultiColumnListBox& S, std::vector<std::string> V) {
                 S.ListBox()->SetItemTexts(std::move(V));
             });
+        B.ClassProperty("HeaderColumns", TCustomHeaderSections::ClassInfo(),
+                        &TMultiColumnListBox::GetHeaderSections);
         B.Reference("ImageList", &TMultiColumnListBox::ImageList,
                     &TMultiColumnListBox::SetImageList);
         B.EnumProperty("BorderStyle", &TMultiColumnListBox::BorderStyle,

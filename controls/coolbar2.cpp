@@ -115,6 +115,11 @@ TCoolSections2::TCoolSections2(THeaderControl* HeaderControl) : THeaderSections(
     SetItemClass(CollectionItemClass<TCoolSection2>);
 }
 
+const TClass& TCoolSections2::ClassInfo() {
+    static const TClass Info("TCoolSections2", &THeaderSections::ClassInfo(), {}, {}, {}, {}, {});
+    return Info;
+}
+
 TCoolSection2* TCoolSections2::GetSection(int Index) const {
     auto* Section = dynamic_cast<TCoolSection2*>(Items(Index));
     if (Section == nullptr)
@@ -127,6 +132,7 @@ const TClass& TCoolBar2::ClassInfo() {
         TClassBuilder<TCoolBar2>("TCoolBar2", &THeaderControl::ClassInfo())
             .Reference("Images", &TCoolBar2::Images, &TCoolBar2::SetImages)
             .Property("Flat", &TCoolBar2::Flat, &TCoolBar2::SetFlat)
+            .ClassProperty("Sections", TCoolSections2::ClassInfo(), &TCoolBar2::GetSections)
             .ColorProperty("HotColor", &TCoolBar2::HotColor, &TCoolBar2::SetHotColor, ColorIdents())
             .Property("ShowText", &TCoolBar2::ShowText, &TCoolBar2::SetShowText)
             .Property("ShowImages", &TCoolBar2::ShowImages, &TCoolBar2::SetShowImages)

@@ -43,6 +43,7 @@ private:
 
 class TCoolSections2 : public THeaderSections {
 public:
+    static const TClass& ClassInfo();
     explicit TCoolSections2(THeaderControl* HeaderControl);
     // Raises EListError outside 0 .. Count - 1.
     TCoolSection2* GetSection(int Index) const;

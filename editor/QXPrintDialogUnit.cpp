@@ -63,7 +63,8 @@ void TQXPrintDialog::OnLanguageEvent(TLanguageFile* Language, bool Apply) {
 
 void TQXPrintDialog::PrintDialogOnShow(TObject* /*Sender*/) {
     OKButton->SetDefault(true);
-    PrinterComboBox->Items().Assign(const_cast<TStrings*>(&Printer()->Printers()));
+    PrinterComboBox->Items().Clear();
+    PrinterComboBox->Items().AddStrings(&Printer()->Printers());
     PrinterComboBox->SetItemIndex(Printer()->PrinterIndex());
 }
 

@@ -6,6 +6,7 @@
 #include "platform/core/Identifier.h"
 #include "platform/core/TComponent.h"
 #include "platform/core/TFormValue.h"
+#include "platform/core/TPersistent.h"
 #include "platform/core/TSet.h"
 
 #include <any>
@@ -34,6 +35,7 @@ struct TIntIdent {
 enum TPropertyKind {
     pkValue,     // set from and read as a form value
     pkReference, // names another component; set once every component exists
+    pkClass,     // an object the component owns (a collection), edited by a class editor
 };
 
 // A published property. Set and Get convert from and to form values and raise
@@ -46,6 +48,9 @@ struct TPropertyInfo {
     std::function<TFormValue(const TComponent&)> Get;
     std::function<void(TComponent&, TComponent*)> SetReference;
     std::function<TComponent*(const TComponent&)> GetReference;
+    // Class properties: the declared class of the object and the object itself.
+    const TClass* PropertyClass = nullptr;
+    std::function<TPersistent*(TComponent&)> GetObject;
 };
 
 // A published event: Bind gives Component's event the handler HandlerName of Form's class;
@@ -247,6 +252,19 @@ public:
         info.GetReference = [Get](const TComponent& self) -> TComponent* {
             return (Self(self).*Get)();
         };
+        return Add(std::move(info));
+    }
+
+    // An object of class X that the component holds (a collection), found through Get; its
+    // class record PropertyClass selects its editor. Stored form data holds no value for it.
+    template <typename C, typename X>
+    TClassBuilder& ClassProperty(std::string Name, const TClass& PropertyClass, X& (C::*Get)()) {
+        static_assert(std::is_base_of_v<C, T> && std::is_base_of_v<TPersistent, X>);
+        TPropertyInfo info;
+        info.Name = std::move(Name);
+        info.Kind = pkClass;
+        info.PropertyClass = &PropertyClass;
+        info.GetObject = [Get](TComponent& self) -> TPersistent* { return &(Self(self).*Get)(); };
         return Add(std::move(info));
     }
 

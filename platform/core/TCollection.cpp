@@ -1,6 +1,8 @@
 // The collection.
 #include "platform/core/TCollection.h"
 
+#include "platform/core/TClass.h"
+
 #include "platform/core/ListError.h"
 
 #include <algorithm>
@@ -109,4 +111,9 @@ void TCollection::RemoveItem(TCollectionItem* Item) {
     FItems.erase(std::find(FItems.begin(), FItems.end(), Item));
     Item->FCollection = nullptr;
     Changed();
+}
+
+const TClass& TCollection::ClassInfo() {
+    static const TClass Info("TCollection", nullptr, {}, {}, {}, {}, {});
+    return Info;
 }

@@ -6,6 +6,8 @@
 
 #include <vector>
 
+class TClass;
+
 // Makes a new, free item of a collection's item class.
 using TCollectionItemClass = TCollectionItem* (*)();
 
@@ -19,6 +21,10 @@ template <class T> TCollectionItem* CollectionItemClass() {
 // outermost BeginUpdate/EndUpdate bracket). Inside a bracket nothing is reported.
 class TCollection : public TPersistent {
 public:
+    // The class record of collections, the root of the records of their descendants, by which
+    // class property editors are found.
+    static const TClass& ClassInfo();
+
     explicit TCollection(TCollectionItemClass ItemClass, TPersistent* Owner = nullptr);
     ~TCollection() override;
 

@@ -68,6 +68,8 @@ private:
     void SetProperty(TComponent& Component, const TFormProperty& Property) {
         const TClass& cls = Component.ClassType();
         if (const TPropertyInfo* info = cls.FindProperty(Property.Name)) {
+            if (info->Kind == pkClass)
+                Fail(Property.Line, Property.Name + " is not stored as a value");
             if (info->Kind == pkReference) {
                 if (Property.Value.Kind() != fvIdentifier)
                     Fail(Property.Line, Property.Name + " needs a component name");

@@ -98,6 +98,11 @@ THeaderSections::THeaderSections(THeaderControl* HeaderControl)
     : TCollection(CollectionItemClass<THeaderSection>, HeaderControl),
       FHeaderControl(HeaderControl) {}
 
+const TClass& THeaderSections::ClassInfo() {
+    static const TClass Info("THeaderSections", &TCollection::ClassInfo(), {}, {}, {}, {}, {});
+    return Info;
+}
+
 void THeaderSections::Update(TCollectionItem* Item) {
     if (FHeaderControl == nullptr)
         return;
@@ -112,6 +117,7 @@ const TClass& THeaderControl::ClassInfo() {
         TClassBuilder<THeaderControl>("THeaderControl", &TControl::ClassInfo())
             .Property("Spacing", &THeaderControl::Spacing, &THeaderControl::SetSpacing)
             .Property("BevelWidth", &THeaderControl::BevelWidth, &THeaderControl::SetBevelWidth)
+            .ClassProperty("Sections", THeaderSections::ClassInfo(), &THeaderControl::Sections)
             .Event("OnSectionClick", &THeaderControl::OnSectionClick)
             .Event("OnSectionResize", &THeaderControl::OnSectionResize)
             .Event("OnSectionTrack", &THeaderControl::OnSectionTrack)

@@ -53,6 +53,7 @@ private:
 // The sections of a header control; a change of one section repaints it, of all the bar.
 class THeaderSections : public TCollection {
 public:
+    static const TClass& ClassInfo();
     explicit THeaderSections(THeaderControl* HeaderControl);
 
     THeaderControl* HeaderControl() const { return FHeaderControl; }

@@ -285,4 +285,17 @@ TEST_F(CustomHeaderTest, AShortResourceKeepsItsWholeRecordsAndIsReportedWithForm
     }
 }
 
+TEST_F(CustomHeaderTest, StoredFormDataGivesNoValueToTheSectionsProperty) {
+    InitCustomHeaderControlUnit();
+    auto* Stored = CreateComponent<TForm>(App.get());
+    const TFormData FormData = ReadFormData("SCU01\n"
+                                            "object HeaderForm: TForm\n"
+                                            "  object Columns: TCustomHeaderControl\n"
+                                            "    Sections = 3\n"
+                                            "  end\n"
+                                            "end\n",
+                                            "HeaderForm.form");
+    EXPECT_THROW(LoadFormObject(*Stored, FormData.Forms.at(0)), EFormDataError);
+}
+
 } // namespace
