@@ -1,6 +1,7 @@
 // The column header: sections, their painting, clicks, sizing drags and stored sections.
 #include "controls/CustomHeaderControl.h"
 
+#include "controls/CustomHeaderSectionsEditor.h"
 #include "platform/core/ClassRegistry.h"
 #include "platform/core/ShortString.h"
 #include "platform/gui/HeaderRecords.h"
@@ -450,4 +451,5 @@ bool TCustomHeaderControl::WriteSCUResource(TResourceStream& Stream) {
 
 void InitCustomHeaderControlUnit() {
     RegisterClasses({&TCustomHeaderControl::ClassInfo()});
+    AddClassPropertyEditor<TCustomHeaderSectionsPropertyEditor>(TCustomHeaderSections::ClassInfo());
 }

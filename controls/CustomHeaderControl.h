@@ -140,5 +140,6 @@ private:
     TSectionsClass FSectionsClass = nullptr;
 };
 
-// Unit start: registers TCustomHeaderControl for stored forms.
+// Unit start: registers TCustomHeaderControl for stored forms and the sections editor for
+// properties of class TCustomHeaderSections.
 void InitCustomHeaderControlUnit();
