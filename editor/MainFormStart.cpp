@@ -14,6 +14,7 @@
 #include "support/QVKLanguageUnit.h"
 #include "support/QVKStringUtility.h"
 #include "support/QVKUtility.h"
+#include "support/WebBrowserUnit.h"
 
 #include <filesystem>
 
@@ -74,6 +75,8 @@ void TMainForm::MainFormOnCreate(TObject* /*Sender*/) {
     FPrintHeader = true;
     Application->SetHelpFile(FindDefaultLanguageHelpFile("qx"));
     Application->SetHelpWindowTitle(HelpTitle);
+    // The help window sits below the launcher, so its outside links come back here.
+    Application->OnHelpLink = LaunchURL;
     Application->OnHint = [this, alive = AliveFlag()](TObject* Sender) {
         if (*alive)
             OnHint(Sender);
