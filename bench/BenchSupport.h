@@ -11,6 +11,8 @@ using TClock = std::chrono::steady_clock;
 
 // The seconds since from.
 double Seconds(TClock::time_point from);
+// The memory the process holds now (its resident set).
+std::size_t ResidentBytes();
 // The shortest of runs timings of work.
 double Best(int runs, const std::function<void()>& work);
 double Median(std::vector<double> v);

@@ -32,14 +32,6 @@ constexpr const char* Thread = "thread!";
 constexpr const char* Missing = "zqxjv";
 constexpr int VisibleLines = 50;
 
-std::size_t ResidentBytes() {
-    std::ifstream statm("/proc/self/statm");
-    std::size_t pages = 0;
-    std::size_t resident = 0;
-    statm >> pages >> resident;
-    return resident * static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
-}
-
 // Lines of words with CR LF; the needle in exactly Replacements lines, the missing word never.
 void MakeBigFile(const std::string& path) {
     static const char* words[] = {"alpha", "beta",  "gamma", "Straße", "ÄRGER", "élan", "data",

@@ -1,7 +1,7 @@
 // The header sections editor: its dialog, the live edits and the restore on every exit but OK.
 #include "controls/CustomHeaderSectionsEditor.h"
 
-#include "platform/core/Conversions.h"
+#include "controls/SectionsEditorFields.h"
 #include "platform/gui/TBitBtn.h"
 #include "platform/gui/TButton.h"
 #include "platform/gui/TCheckBox.h"
@@ -11,52 +11,11 @@
 #include "platform/gui/TLabel.h"
 #include "platform/gui/TListBox.h"
 
-#include <array>
-
 namespace {
-
-constexpr std::array<const char*, 2> StyleTexts{"Text", "OwnerDraw"};
-constexpr std::array<const char*, 3> AlignmentTexts{"Left justify", "Right justify", "Center"};
-
-// A control of the dialog at (Left, Bottom) with its size and text.
-template <typename T>
-T* Insert(TForm* Dialog, int Left, int Bottom, int Width, int Height, const std::string& Text) {
-    T* control = CreateComponent<T>(Dialog);
-    control->SetParent(Dialog);
-    control->SetBounds(Left, Bottom, Width, Height);
-    control->SetCaption(Text);
-    return control;
-}
-
-// The value of a number field: blanks around are ignored and an empty field is 0; false when
-// the text is no 32-bit number.
-bool FieldValue(const TEdit& Field, int& Value) {
-    const std::string text = Field.Text();
-    if (text.find_first_not_of(' ') == std::string::npos) {
-        Value = 0;
-        return true;
-    }
-    try {
-        Value = StrToInt(text);
-        return true;
-    } catch (const EConvertError&) {
-        return false;
-    }
-}
 
 int FieldValueOr(const TEdit& Field, int Default) {
     int value = 0;
     return FieldValue(Field, value) ? value : Default;
-}
-
-THeaderSectionStyle StyleOf(const TComboBox& Box) {
-    return Box.Text() == "OwnerDraw" ? hsOwnerDraw : hsText;
-}
-
-TAlignment AlignmentOf(const TComboBox& Box) {
-    if (Box.Text() == "Center")
-        return taCenter;
-    return Box.Text() == "Right justify" ? taRightJustify : taLeftJustify;
 }
 
 } // namespace
@@ -95,50 +54,50 @@ void TCustomHeaderSectionsPropEditDialog::SetupComponent() {
     SetBounds(Left(), Bottom(), 435, 350);
     OnSetupShow = [this](TObject* Sender) { DialogOnSetupShow(Sender); };
 
-    Insert<TGroupBox>(this, 10, 50, 180, 260, "Sections");
-    FListBox = Insert<TListBox>(this, 20, 100, 160, 190, "");
+    InsertControl<TGroupBox>(this, 10, 50, 180, 260, "Sections");
+    FListBox = InsertControl<TListBox>(this, 20, 100, 160, 190, "");
     FListBox->OnItemFocus = [this](TObject* S, int I) { ListItemFocus(S, I); };
-    auto* add = Insert<TButton>(this, 20, 60, 70, 30, "New");
+    auto* add = InsertControl<TButton>(this, 20, 60, 70, 30, "New");
     add->SetHint("Create a new section");
     add->OnClick = [this](TObject* S) { NewClicked(S); };
-    auto* remove = Insert<TButton>(this, 100, 60, 70, 30, "Delete");
+    auto* remove = InsertControl<TButton>(this, 100, 60, 70, 30, "Delete");
     remove->SetHint("Delete section");
     remove->OnClick = [this](TObject* S) { DeleteClicked(S); };
 
-    Insert<TGroupBox>(this, 200, 50, 220, 260, "Section properties");
-    Insert<TLabel>(this, 210, 260, 50, 20, "Text");
-    FText = Insert<TEdit>(this, 280, 265, 130, 20, "");
+    InsertControl<TGroupBox>(this, 200, 50, 220, 260, "Section properties");
+    InsertControl<TLabel>(this, 210, 260, 50, 20, "Text");
+    FText = InsertControl<TEdit>(this, 280, 265, 130, 20, "");
     FText->OnChange = [this](TObject* S) { TextChange(S); };
-    Insert<TLabel>(this, 210, 230, 100, 20, "Width");
-    FWidth = Insert<TEdit>(this, 280, 235, 130, 20, "");
+    InsertControl<TLabel>(this, 210, 230, 100, 20, "Width");
+    FWidth = InsertControl<TEdit>(this, 280, 235, 130, 20, "");
     FWidth->SetNumbersOnly(true);
     FWidth->OnChange = [this](TObject* S) { WidthChange(S); };
-    Insert<TLabel>(this, 210, 200, 60, 20, "Min/max");
-    FMinWidth = Insert<TEdit>(this, 280, 205, 60, 20, "");
+    InsertControl<TLabel>(this, 210, 200, 60, 20, "Min/max");
+    FMinWidth = InsertControl<TEdit>(this, 280, 205, 60, 20, "");
     FMinWidth->SetNumbersOnly(true);
     FMinWidth->OnChange = [this](TObject* S) { MinWidthChange(S); };
-    FMaxWidth = Insert<TEdit>(this, 350, 205, 60, 20, "");
+    FMaxWidth = InsertControl<TEdit>(this, 350, 205, 60, 20, "");
     FMaxWidth->SetNumbersOnly(true);
     FMaxWidth->OnChange = [this](TObject* S) { MaxWidthChange(S); };
-    Insert<TLabel>(this, 210, 170, 100, 20, "Style");
-    FStyle = Insert<TComboBox>(this, 280, 175, 130, 20, "");
+    InsertControl<TLabel>(this, 210, 170, 100, 20, "Style");
+    FStyle = InsertControl<TComboBox>(this, 280, 175, 130, 20, "");
     FStyle->SetStyle(csDropDownList);
-    FStyle->SetItemTexts({StyleTexts.begin(), StyleTexts.end()});
+    FStyle->SetItemTexts(StyleTexts());
     FStyle->OnItemSelect = [this](TObject* S, int I) { StyleSelect(S, I); };
-    Insert<TLabel>(this, 210, 140, 100, 20, "Alignment");
-    FAlignment = Insert<TComboBox>(this, 280, 145, 130, 20, "");
+    InsertControl<TLabel>(this, 210, 140, 100, 20, "Alignment");
+    FAlignment = InsertControl<TComboBox>(this, 280, 145, 130, 20, "");
     FAlignment->SetStyle(csDropDownList);
-    FAlignment->SetItemTexts({AlignmentTexts.begin(), AlignmentTexts.end()});
+    FAlignment->SetItemTexts(AlignmentTexts());
     FAlignment->OnItemSelect = [this](TObject* S, int I) { AlignmentSelect(S, I); };
-    FAllowClick = Insert<TCheckBox>(this, 210, 115, 180, 20, "Allow click");
-    FAllowSize = Insert<TCheckBox>(this, 210, 95, 180, 20, "Allow size");
-    auto* update = Insert<TButton>(this, 210, 60, 170, 30, "Update");
+    FAllowClick = InsertControl<TCheckBox>(this, 210, 115, 180, 20, "Allow click");
+    FAllowSize = InsertControl<TCheckBox>(this, 210, 95, 180, 20, "Allow size");
+    auto* update = InsertControl<TButton>(this, 210, 60, 170, 30, "Update");
     update->SetHint("Update the section");
     update->OnClick = [this](TObject* S) { UpdateClicked(S); };
 
-    Insert<TBitBtn>(this, 10, 10, 90, 30, "OK")->SetKind(bkOK);
-    Insert<TBitBtn>(this, 110, 10, 90, 30, "Cancel")->SetKind(bkCancel);
-    Insert<TBitBtn>(this, 210, 10, 90, 30, "Help")->SetKind(bkHelp);
+    InsertControl<TBitBtn>(this, 10, 10, 90, 30, "OK")->SetKind(bkOK);
+    InsertControl<TBitBtn>(this, 110, 10, 90, 30, "Cancel")->SetKind(bkCancel);
+    InsertControl<TBitBtn>(this, 210, 10, 90, 30, "Help")->SetKind(bkHelp);
 }
 
 void TCustomHeaderSectionsPropEditDialog::SetSections(TCustomHeaderSections* Sections) {
@@ -176,10 +135,8 @@ void TCustomHeaderSectionsPropEditDialog::ShowSection() {
     FWidth->SetText(std::to_string(s->Width()));
     FMinWidth->SetText(std::to_string(s->MinWidth()));
     FMaxWidth->SetText(std::to_string(s->MaxWidth()));
-    FStyle->SetItemIndex(s->Style() == hsText ? 0 : 1);
-    FAlignment->SetItemIndex(s->Alignment() == taRightJustify ? 1
-                             : s->Alignment() == taCenter     ? 2
-                                                              : 0);
+    FStyle->SetItemIndex(StyleItem(s->Style()));
+    FAlignment->SetItemIndex(AlignmentItem(s->Alignment()));
     FAllowClick->SetChecked(s->AllowClick());
     FAllowSize->SetChecked(s->AllowSize());
 }

@@ -1,6 +1,7 @@
 // The cool bar: its sections, painting, hot tracking and stored image data.
 #include "controls/coolbar2.h"
 
+#include "controls/CoolSectionsEditor.h"
 #include "controls/CustomHeaderControl.h"
 #include "platform/core/ClassRegistry.h"
 #include "platform/core/ListError.h"
@@ -511,4 +512,5 @@ void TCoolBar2::SetSectionText(int Index, const std::string& Value) {
 
 void InitCoolBar2Unit() {
     RegisterClasses({&TCoolBar2::ClassInfo()});
+    AddClassPropertyEditor<TCoolSectionsPropertyEditor>(TCoolSections2::ClassInfo());
 }

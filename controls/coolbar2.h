@@ -120,5 +120,6 @@ private:
     bool FShowImages = false;
 };
 
-// Unit start: registers TCoolBar2 for stored forms.
+// Unit start: registers TCoolBar2 for stored forms and the sections editor for properties of
+// class TCoolSections2.
 void InitCoolBar2Unit();

@@ -26,14 +26,6 @@ namespace {
 constexpr int Rows = 100000;
 constexpr int Repaints = 50;
 
-std::size_t ResidentBytes() {
-    std::ifstream statm("/proc/self/statm");
-    std::size_t pages = 0;
-    std::size_t resident = 0;
-    statm >> pages >> resident;
-    return resident * static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
-}
-
 std::vector<std::string> MakeRows() {
     std::vector<std::string> rows;
     rows.reserve(Rows);

@@ -36,14 +36,6 @@ int AddFontFiles(const char* Folder) {
     return added;
 }
 
-std::size_t ResidentBytes() {
-    std::ifstream statm("/proc/self/statm");
-    std::size_t pages = 0;
-    std::size_t resident = 0;
-    statm >> pages >> resident;
-    return resident * static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
-}
-
 void AddMadeUpFaces(TScreen& Screen, const char* Count) {
     const int faces = Count != nullptr ? std::atoi(Count) : 0;
     static const char* const styles[] = {"", "Bold", "Italic", "Bold Italic"};

@@ -249,7 +249,7 @@ bool RunOnce(const std::string& Qx, const std::string& File, const std::string& 
         return false;
     }
     g_Child = pid;
-    const std::string search = "xdotool search --onlyvisible --pid " + std::to_string(pid) +
+    const std::string search = "xdotool search --all --onlyvisible --pid " + std::to_string(pid) +
                                " --name '^Text Editor-' 2>/dev/null";
     std::string window;
     TGeometry geometry;
