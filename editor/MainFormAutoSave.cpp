@@ -80,6 +80,7 @@ void TMainForm::FileAutosaveMIOnClick(TObject* /*Sender*/) {
     AutosaveForm->FMinutes = FAutoSaveMinutes;
     AutosaveForm->FChanges = FAutoSaveChanges;
     AutosaveForm->RequireManualSaveCheckBox->SetChecked(FRequireManualSave);
+    AutosaveForm->SetOwnerFrame(this);
     if (AutosaveForm->ShowModal() != cmOK)
         return;
     FAutoSaveType = AutosaveForm->FAutoSaveType;

@@ -7,6 +7,7 @@
 void TMainForm::OptionsColorsMIOnClick(TObject* /*Sender*/) {
     ColorsForm->TextColor = SysColorToRGB(FMemoPenColor);
     ColorsForm->BackgroundColor = SysColorToRGB(FMemoColor);
+    ColorsForm->SetOwnerFrame(this);
     if (ColorsForm->ShowModal() != cmOK)
         return;
     // From now on the colours are plain, even when nothing was changed.

@@ -68,6 +68,7 @@ bool TMainForm::OpenFile(const std::string& Filename, bool ComplainIfMissing) {
     if (FWarnLargeFiles && info.cbFile > LargeFileSize) {
         Screen->SetCursor(crDefault);
         LargeFileWarningForm->NotAgainCheckBox->SetChecked(false);
+        LargeFileWarningForm->SetOwnerFrame(this);
         const TCommand answer = LargeFileWarningForm->ShowModal();
         FWarnLargeFiles = !LargeFileWarningForm->NotAgainCheckBox->Checked();
         if (answer != cmOK) {

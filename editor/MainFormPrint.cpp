@@ -193,6 +193,7 @@ void TMainForm::FilePrintMIOnClick(TObject* /*Sender*/) {
         QXPrintDialog->SelectionRadioButton->SetChecked(true);
     else
         QXPrintDialog->AllRadioButton->SetChecked(true);
+    QXPrintDialog->SetOwnerFrame(this);
     if (QXPrintDialog->ShowModal() != cmOK)
         return;
     FPrintHeader = QXPrintDialog->HeaderCheckBox->Checked();

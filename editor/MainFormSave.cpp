@@ -120,6 +120,7 @@ void TMainForm::SetChanged(bool Value) {
 
 bool TMainForm::CloseFile() {
     if (Memo != nullptr && GetChanged()) {
+        SaveQueryForm->SetOwnerFrame(this);
         switch (SaveQueryForm->ShowModal()) {
         case cmSave:
             if (!SaveFile())

@@ -3,6 +3,7 @@
 
 #include "editor/TextDocument.h"
 #include "platform/core/ParamStr.h"
+#include "platform/gui/IconResources.h"
 #include "platform/gui/TApplication.h"
 #include "platform/gui/TFont.h"
 #include "platform/gui/TMainMenu.h"
@@ -73,6 +74,8 @@ void TMainForm::MainFormOnCreate(TObject* /*Sender*/) {
     LoadDefaultLanguage("qx");
     SetFont(GetNiceDefaultFont());
     FPrintHeader = true;
+    // Forms shown from now on take the program's icon, resource 1 (editor/resources).
+    SetFormIconResource(1);
     Application->SetHelpFile(FindDefaultLanguageHelpFile("qx"));
     Application->SetHelpWindowTitle(HelpTitle);
     // The help window sits below the launcher, so its outside links come back here.

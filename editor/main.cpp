@@ -1,5 +1,6 @@
 // The program qx: brings the run-time up, creates the main form and runs the message loop.
 #include "RegisterEditorForms.h"
+#include "RegisterProgramIcon.h"
 #include "editor/MainFormUnit.h"
 #include "editor/ProgramStart.h"
 #include "platform/gui/RunTime.h"
@@ -20,6 +21,7 @@ int main(int argc, char** argv) {
     try {
         const TRunTime runTime(argc, argv);
         RegisterEditorForms();
+        RegisterProgramIcon();
         RegisterAutomaticForms();
         InitProgramUnits();
         auto application = std::make_unique<TApplication>();

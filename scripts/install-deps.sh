@@ -6,12 +6,13 @@ packages=(
   g++ cmake ninja-build pkg-config
   qt6-base-dev libgl-dev libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core poppler-utils cups-daemon cups-client cups-filters
-  xvfb xauth xdotool imagemagick
+  libxcb1-dev xvfb xauth xdotool imagemagick openbox wmctrl x11-utils
 )
 
 # The commands the end-to-end tests run, each with its package: a command gone from a package
 # that counts as installed is installed again, so those tests never drop out unseen.
-commands=(xvfb-run:xvfb Xvfb:xvfb xauth:xauth xdotool:xdotool)
+commands=(xvfb-run:xvfb Xvfb:xvfb xauth:xauth xdotool:xdotool openbox:openbox wmctrl:wmctrl
+  xprop:x11-utils xwininfo:x11-utils)
 runnable() {
   local path
   path=$(command -v "$1") && [[ -x "$path" ]]

@@ -119,6 +119,25 @@ void PlaceMaximised(TForm* Form, int X, int Y, int W, int H) {
     Form->SetRestoreBounds(RestoreWord(X), RestoreWord(Y), RestoreWord(W), RestoreWord(H));
 }
 
+// A frame's border may hang off a screen's edge by this much, as a maximised one does.
+constexpr int OffScreenSlack = 8;
+
+bool Contains(const TRect& Area, long long X, long long Y) {
+    return X >= Area.Left - OffScreenSlack && X <= Area.Right + OffScreenSlack &&
+           Y >= Area.Bottom - OffScreenSlack && Y <= Area.Top + OffScreenSlack;
+}
+
+bool OnSomeArea(const std::vector<TRect>& Areas, long long X, long long Y) {
+    return std::any_of(Areas.begin(), Areas.end(),
+                       [X, Y](const TRect& Area) { return Contains(Area, X, Y); });
+}
+
+long long Overlap(const TRect& Area, int X, int Y, int W, int H) {
+    const long long width = std::min<long long>(Area.Right, X + W - 1LL) - std::max(Area.Left, X);
+    const long long height = std::min<long long>(Area.Top, Y + H - 1LL) - std::max(Area.Bottom, Y);
+    return width < 0 || height < 0 ? 0 : (width + 1) * (height + 1);
+}
+
 int Scaled(int Value, double Factor) {
     return static_cast<int>(std::lround(Value * Factor));
 }
@@ -211,6 +230,29 @@ void SmartSetWindowPos(TForm* Form, int X, int Y, int W, int H, bool Maximised) 
         Form->SetWindowState(wsMaximized);
 }
 
+void KeepOnScreen(int& X, int& Y, int& W, int& H, const std::vector<TRect>& WorkAreas) {
+    if (WorkAreas.empty())
+        return;
+    const long long right = X + std::max(W, 1) - 1LL;
+    const long long top = Y + std::max(H, 1) - 1LL;
+    if (OnSomeArea(WorkAreas, X, Y) && OnSomeArea(WorkAreas, right, Y) &&
+        OnSomeArea(WorkAreas, X, top) && OnSomeArea(WorkAreas, right, top))
+        return;
+    const TRect* area = &WorkAreas.front();
+    long long best = 0;
+    for (const TRect& candidate : WorkAreas) {
+        const long long overlap = Overlap(candidate, X, Y, W, H);
+        if (overlap > best) {
+            best = overlap;
+            area = &candidate;
+        }
+    }
+    W = std::min(W, area->Width());
+    H = std::min(H, area->Height());
+    X = std::clamp(X, area->Left, area->Right + 1 - W);
+    Y = std::clamp(Y, area->Bottom, area->Top + 1 - H);
+}
+
 void SaveFormSizePosition(TForm* Form, TAsciiIniFile* IniFile) {
     int x = 0;
     int y = 0;
@@ -241,6 +283,8 @@ void LoadFormSizePosition(TForm* Form, TAsciiIniFile* IniFile) {
     w = ReadWord(*IniFile, section, "Width", w);
     h = ReadWord(*IniFile, section, "Height", h);
     maximised = IniFile->ReadBool(section, "Maximised", maximised);
+    if (Screen != nullptr)
+        KeepOnScreen(x, y, w, h, Screen->WorkAreas());
     SmartSetWindowPos(Form, x, y, w, h, maximised);
 }
 

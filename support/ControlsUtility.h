@@ -1,6 +1,8 @@
 // Form placement in the settings file, dialog scaling, the default font and the link cursor.
 #pragma once
 
+#include "platform/gui/Geometry.h"
+
 #include <vector>
 
 class TAsciiIniFile;
@@ -11,8 +13,13 @@ class TForm;
 // Writes the form's rectangle (its restore rectangle when maximised or minimised) and
 // whether it is maximised into the section named after the form.
 void SaveFormSizePosition(TForm* Form, TAsciiIniFile* IniFile);
-// Places the form as its section says; a missing section leaves the form alone.
+// Places the form as its section says, kept on a screen; a missing section leaves the form
+// alone.
 void LoadFormSizePosition(TForm* Form, TAsciiIniFile* IniFile);
+// Moves a frame at X, Y (left, bottom) of W x H that has a corner off every work area (by
+// more than a border's width) wholly onto the work area it overlaps most (else the first),
+// shrunk to fit it, so that its title bar and corners can be reached.
+void KeepOnScreen(int& X, int& Y, int& W, int& H, const std::vector<TRect>& WorkAreas);
 // X, Y: left and bottom edge. For a maximised or minimised window the restore rectangle.
 void SmartGetWindowPos(TForm* Form, int& X, int& Y, int& W, int& H, bool& Maximised);
 // Places the form; a maximised window keeps filling the screen and restores to X, Y, W, H.

@@ -4,6 +4,7 @@
 #include "platform/gui/CaptionText.h"
 #include "platform/gui/ModalHook.h"
 #include "platform/gui/QtConvert.h"
+#include "platform/gui/TForm.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -33,6 +34,12 @@ QStringList NameFilters(const std::string& Filter, QStringList& Descriptions) {
     return filters;
 }
 
+// The window of the form that owns the dialog, which the dialog then stays above.
+QWidget* OwnerWindow(TComponent* Owner) {
+    auto* form = dynamic_cast<TForm*>(Owner);
+    return form != nullptr && form->HandleAllocated() ? form->Widget() : nullptr;
+}
+
 bool HasWildcard(const QString& Name) {
     return Name.contains(QLatin1Char('*')) || Name.contains(QLatin1Char('?'));
 }
@@ -42,6 +49,8 @@ bool HasWildcard(const QString& Name) {
 // typed.
 class TQuotedNameDialog : public QFileDialog {
 public:
+    explicit TQuotedNameDialog(QWidget* Parent) : QFileDialog(Parent) {}
+
     const QString& TypedName() const { return FTypedName; }
 
     void accept() override {
@@ -99,7 +108,7 @@ bool TSystemFileDialog::Execute() {
     if (AskModalHook(this, answer))
         return answer == cmOK;
 
-    TQuotedNameDialog dialog;
+    TQuotedNameDialog dialog(OwnerWindow(Owner()));
     dialog.setWindowTitle(QtWindowTitle(FTitle));
     dialog.setAcceptMode(Saving() ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(Saving() ? QFileDialog::AnyFile : QFileDialog::ExistingFile);

@@ -4,6 +4,8 @@
 
 #include "platform/core/Exception.h"
 #include "platform/gui/CaptionText.h"
+#include "platform/gui/FrameExtents.h"
+#include "platform/gui/IconResources.h"
 #include "platform/gui/ModalHook.h"
 #include "platform/gui/QtControl.h"
 #include "platform/gui/QtConvert.h"
@@ -38,6 +40,21 @@ constexpr std::array<TEnumIdent<TPosition>, 5> kPositionIdents{
 constexpr std::array<TEnumIdent<TWindowState>, 3> kWindowStateIdents{
     {{wsNormal, "wsNormal"}, {wsMinimized, "wsMinimized"}, {wsMaximized, "wsMaximized"}}};
 
+// The window manager's frame around Window and where its top left corner is: as the window
+// manager tells it, else as Qt knows it.
+QMargins Decoration(const QWidget* Window, QPoint& FrameTopLeft) {
+    QMargins extents;
+    if (FrameExtents(Window, extents)) {
+        FrameTopLeft = Window->geometry().topLeft() - QPoint(extents.left(), extents.top());
+        return extents;
+    }
+    const QRect frame = Window->frameGeometry();
+    const QRect client = Window->geometry();
+    FrameTopLeft = frame.topLeft();
+    return QMargins(client.left() - frame.left(), client.top() - frame.top(),
+                    frame.right() - client.right(), frame.bottom() - client.bottom());
+}
+
 QRect ScreenGeometry() {
     const QScreen* screen = QGuiApplication::primaryScreen();
     return screen != nullptr ? screen->geometry() : QRect(0, 0, 1024, 768);
@@ -49,7 +66,11 @@ QRect ScreenGeometry() {
 // close button, activation, state changes and the Enter and Esc keys.
 class TFormWindow : public QWidget {
 public:
-    explicit TFormWindow(TForm* Form) : FForm(Form) {}
+    explicit TFormWindow(TForm* Form)
+        : FForm(Form), FExtentsWatch(this, [this]() {
+              if (FForm != nullptr)
+                  FForm->FrameExtentsChanged();
+          }) {}
     void Release() { FForm = nullptr; }
 
     int MenuBarHeight(int AWidth) const {
@@ -120,6 +141,7 @@ protected:
 
 private:
     TForm* FForm;
+    TFrameExtentsWatch FExtentsWatch;
 };
 
 const TClass& TForm::ClassInfo() {
@@ -207,15 +229,9 @@ void TForm::SetClientHeight(int Value) {
 }
 
 void TForm::UpdateFrameSize() {
-    int extraWidth = 0;
-    int extraHeight = 0;
-    if (FWindow != nullptr) {
-        const QRect frame = FWindow->frameGeometry();
-        extraWidth = frame.width() - FWindow->width();
-        extraHeight = frame.height() - FWindow->height() + FWindow->MenuBarHeight(FClientWidth);
-    }
-    FWidth = FClientWidth + extraWidth;
-    FHeight = FClientHeight + extraHeight;
+    const int menuHeight = FWindow != nullptr ? FWindow->MenuBarHeight(FClientWidth) : 0;
+    FWidth = FClientWidth + FDecorWidth;
+    FHeight = FClientHeight + FDecorHeight + menuHeight;
 }
 
 void TForm::ApplyGeometry() {
@@ -233,7 +249,14 @@ void TForm::ApplyGeometry() {
     }
     FWindow->LayOut();
     const int top = ScreenGeometry().height() - FBottom - FHeight;
-    FWindow->move(FLeft, top);
+    // Qt places a framed window by the frame it last knew, which may be gone (maximised,
+    // say): the client goes where the window manager's frame puts the frame's corner.
+    QMargins extents;
+    if (FrameExtents(FWindow, extents))
+        FWindow->setGeometry(FLeft + extents.left(), top + extents.top(), FWindow->width(),
+                             FWindow->height());
+    else
+        FWindow->move(FLeft, top);
 }
 
 void TForm::ApplyMinimumSize() {
@@ -251,17 +274,26 @@ void TForm::WidgetResized(QWidget* Widget, int AWidth, int AHeight) {
     FClientWidth = AWidth;
     FClientHeight = AHeight;
     UpdateFrameSize();
+    // The frame grows or shrinks from its top edge, which moves its bottom.
+    WindowMoved();
     SizeChanged();
 }
 
 void TForm::WindowMoved() {
-    if (FWindow == nullptr || !FWindow->isVisible() || FPlacing)
+    // A maximised or minimised frame keeps Left and Bottom of the rectangle it returns to.
+    if (FWindow == nullptr || !FWindow->isVisible() || FPlacing || FAwaitingFrame ||
+        WindowState() != wsNormal)
         return;
-    // The desktop may add its frame only now, after the window was shown.
-    UpdateFrameSize();
-    const QRect frame = FWindow->frameGeometry();
-    FLeft = frame.x();
-    FBottom = ScreenGeometry().height() - frame.y() - frame.height();
+    if (AdoptFrame())
+        return;
+    QPoint frame;
+    Decoration(FWindow, frame);
+    const int left = frame.x();
+    const int bottom = ScreenGeometry().height() - frame.y() - FHeight;
+    if (left != FLeft || bottom != FBottom)
+        FCentred = false;
+    FLeft = left;
+    FBottom = bottom;
 }
 
 void TForm::SetBorderStyle(TFormBorderStyle Value) {
@@ -375,10 +407,39 @@ void TForm::SetWindowState(TWindowState Value) {
 }
 
 void TForm::WindowStateChanged() {
+    const TWindowState old = FWindowState;
     FWindowState = WindowState();
-    if (FWindowState != wsNormal || !FHasRestore)
+    if (FWindowState != wsNormal) {
+        FRestoring = false;
+        // Maximised or minimised by the desktop: the frame returns to where it was.
+        if (old == wsNormal && !FHasRestore)
+            SetRestoreBounds(FLeft, FBottom, FWidth, FHeight);
+        return;
+    }
+    if (!FHasRestore)
         return;
     FHasRestore = false;
+    FRestoring = true;
+    SetBounds(FRestore[0], FRestore[1], FRestore[2], FRestore[3]);
+}
+
+void TForm::FrameExtentsChanged() {
+    if (FAwaitingFrame) {
+        // Framed at last: the frame goes where the form is, whatever the window manager
+        // made of the first placing, which it got before it knew the frame.
+        FAwaitingFrame = false;
+        if (WindowState() == wsNormal && !AdoptFrame())
+            ApplyGeometry();
+        return;
+    }
+    if (!FRestoring || WindowState() != wsNormal || FWindow == nullptr) {
+        WindowMoved();
+        return;
+    }
+    // The desktop gives a restored window its normal frame only after the client was placed
+    // by the frame it had: the rectangle is placed again by the frame it has now.
+    FRestoring = false;
+    AdoptFrame();
     SetBounds(FRestore[0], FRestore[1], FRestore[2], FRestore[3]);
 }
 
@@ -416,7 +477,11 @@ QWidget* TForm::CreateWidget(QWidget* /*ParentWidget*/) {
 }
 
 void TForm::SetupShow() {
+    // A dialog that a form holds as one of its components stays above that form.
+    if (auto* owner = dynamic_cast<TForm*>(Owner()); owner != nullptr && FOwnerFrame == nullptr)
+        SetOwnerFrame(owner);
     ApplyWindowFlags();
+    ApplyFormIcon(FWindow);
     if (FOwnerFrame != nullptr)
         SetOwnerFrame(FOwnerFrame);
     FireEvent(OnSetupShow, this);
@@ -475,7 +540,7 @@ void TForm::ShowWindow() {
     TControl::SetVisible(true);
     // OnShow runs before the window is mapped, with the menu bar already in the frame, so
     // the window first appears where OnShow puts it.
-    AdoptFrame(made);
+    AdoptFrame();
     FShowing = true;
     try {
         DoShow();
@@ -512,29 +577,35 @@ void TForm::MapWindow(bool Made) {
         break;
     }
     FWindow->activateWindow();
-    AdoptFrame(Made);
     FPlacing = false;
+    FAwaitingFrame = Made && WindowManagerRunning();
     WindowMoved();
 }
 
-void TForm::AdoptFrame(bool Made) {
-    const int oldWidth = FWidth;
-    const int oldHeight = FHeight;
-    UpdateFrameSize();
-    if (FWidth == oldWidth && FHeight == oldHeight)
-        return;
-    if (WindowState() != wsNormal)
-        return;
+bool TForm::AdoptFrame() {
+    if (FWindow == nullptr || WindowState() != wsNormal)
+        return false;
+    QPoint frame;
+    const QMargins decoration = Decoration(FWindow, frame);
+    const int decorWidth = decoration.left() + decoration.right();
+    const int decorHeight = decoration.top() + decoration.bottom();
+    const int menuHeight = FWindow->MenuBarHeight(FClientWidth);
+    if (FWidth - FClientWidth == decorWidth && FHeight - FClientHeight == decorHeight + menuHeight)
+        return false;
+    FDecorWidth = decorWidth;
+    FDecorHeight = decorHeight;
     if (FFrameSized) {
-        FClientWidth = std::max(FClientWidth - (FWidth - oldWidth), 0);
-        FClientHeight = std::max(FClientHeight - (FHeight - oldHeight), 0);
-        UpdateFrameSize();
+        FClientWidth = std::max(FWidth - FDecorWidth, 0);
+        FClientHeight = std::max(FHeight - FDecorHeight - FWindow->MenuBarHeight(FClientWidth), 0);
     }
-    ApplyGeometry();
-    if (Made && FCentred)
+    UpdateFrameSize();
+    if (FCentred)
         PlaceOnScreen();
+    else
+        ApplyGeometry();
     if (FFrameSized)
         SizeChanged();
+    return true;
 }
 
 void TForm::SetFocus() {

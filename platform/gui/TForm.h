@@ -90,8 +90,9 @@ public:
     TControl* CancelButton() const { return FCancelButton; }
     void SetCancelButton(TControl* Value) { FCancelButton = Value; }
 
-    // Keeps this form's frame above Owner's, as the owner frame of a modeless dialog.
+    // Keeps this form's frame above Owner's, as the owner frame of a dialog.
     void SetOwnerFrame(TForm* Owner);
+    TForm* OwnerFrame() const { return FOwnerFrame; }
 
     QWidget* ClientWidget() const override;
 
@@ -133,10 +134,12 @@ private:
     void ApplyWindowFlags();
     void ApplyMinimumSize();
     void UpdateFrameSize();
-    // The shown window's frame is known now: keep the frame size if that was set last,
-    // else the client size.
-    void AdoptFrame(bool Made);
+    // Takes in a frame that the desktop added or changed (title bar, borders, the menu bar):
+    // the frame keeps its size if that was set last, else the client keeps its size; a
+    // centred form is centred again. True when the frame changed.
+    bool AdoptFrame();
     void WindowMoved();
+    void FrameExtentsChanged();
     void WindowStateChanged();
     void KeyCommand(bool Enter);
     // Runs Loop until a modal result, the end of the showing or of the application.
@@ -146,6 +149,9 @@ private:
     int FClientWidth = 0;
     int FClientHeight = 0;
     bool FFrameSized = false;
+    // The window manager's frame around the window, as last taken in.
+    int FDecorWidth = 0;
+    int FDecorHeight = 0;
     bool FPlacing = false;
     // Placed by screen centring and not moved since, so a late frame re-centres it.
     bool FCentred = false;
@@ -160,6 +166,10 @@ private:
     std::vector<std::uint8_t> FIcon;
     TWindowState FWindowState = wsNormal;
     bool FHasRestore = false;
+    // Just returned to the restore rectangle; the desktop's frame may still change.
+    bool FRestoring = false;
+    // Just put on the screen under a window manager, which has not framed it yet.
+    bool FAwaitingFrame = false;
     int FRestore[4] = {0, 0, 0, 0};
     TCommand FModalResult = cmNull;
     QEventLoop* FModalLoop = nullptr;

@@ -320,3 +320,15 @@ int TScreen::Height() const {
     QScreen* screen = QGuiApplication::primaryScreen();
     return screen != nullptr ? screen->geometry().height() : 0;
 }
+
+std::vector<TRect> TScreen::WorkAreas() const {
+    QScreen* primary = QGuiApplication::primaryScreen();
+    if (primary == nullptr)
+        return {};
+    std::vector<TRect> areas{QtToPMRect(primary->availableGeometry(), Height())};
+    for (QScreen* screen : QGuiApplication::screens()) {
+        if (screen != primary)
+            areas.push_back(QtToPMRect(screen->availableGeometry(), Height()));
+    }
+    return areas;
+}

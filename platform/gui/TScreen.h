@@ -80,6 +80,9 @@ public:
     TControl* GetControlFromPoint(TPoint Point) const;
     int Width() const;
     int Height() const;
+    // The part of each monitor that windows may use (less the desktop's panels), the
+    // primary monitor's first, from the primary screen's lower left corner.
+    std::vector<TRect> WorkAreas() const;
 
     // SV_INSERTMODE: on at start; every edit control's Insert key toggles it.
     bool InsertMode() const { return FInsertMode; }

@@ -1,5 +1,6 @@
 # Helpers of the end-to-end tests: a private folder, qx started on the X display that
-# xvfb-run gave, and waits that poll instead of sleeping blindly.
+# xvfb-run gave (under openbox when QX_E2E_WM=openbox), and waits that poll instead of
+# sleeping blindly.
 set -euo pipefail
 
 QX=${QX:?the qx program}
@@ -10,10 +11,15 @@ export XDG_RUNTIME_DIR=$WORK/runtime
 export USER_INI=$WORK/user.ini
 export HOME=$WORK
 QX_PID=
+WM_PID=
 
 cleanup() {
   if [[ -n "$QX_PID" ]] && kill -0 "$QX_PID" 2>/dev/null; then
     kill "$QX_PID" 2>/dev/null || true
+  fi
+  if [[ -n "$WM_PID" ]]; then
+    kill "$WM_PID" 2>/dev/null || true
+    wait "$WM_PID" 2>/dev/null || true
   fi
   rm -rf "$WORK"
 }
@@ -28,6 +34,26 @@ fail() {
   exit 1
 }
 
+# The window manager, when the test runs under one: started on the display and waited for.
+wm_running() {
+  wmctrl -m >/dev/null 2>&1
+}
+
+if [[ "${QX_E2E_WM:-}" == openbox ]]; then
+  for _ in 1 2 3; do
+    openbox --sm-disable >"$WORK/openbox.log" 2>&1 &
+    WM_PID=$!
+    for _ in $(seq 50); do
+      wm_running && break
+      kill -0 "$WM_PID" 2>/dev/null || break
+      sleep 0.1
+    done
+    wm_running && break
+    sleep 0.5
+  done
+  wm_running || fail "openbox does not start; log: $(cat "$WORK/openbox.log")"
+fi
+
 # start_qx ARGS...: starts qx and sets WINDOW to its main window.
 start_qx() {
   "$QX" "$@" >"$WORK/qx.log" 2>&1 &
@@ -36,11 +62,15 @@ start_qx() {
   focus "$WINDOW"
 }
 
-# focus WINDOW: the pointer onto the window and the keyboard focus to it (there is no window
-# manager to do either).
+# focus WINDOW: the pointer onto the window and the keyboard focus to it (without a window
+# manager nothing else does either).
 focus() {
   xdotool mousemove --window "$1" 150 60
-  xdotool windowfocus "$1" 2>/dev/null || true
+  if [[ -n "$WM_PID" ]]; then
+    xdotool windowactivate "$1" 2>/dev/null || true
+  else
+    xdotool windowfocus "$1" 2>/dev/null || true
+  fi
   wait_for "window $1 has the focus" has_focus "$1"
 }
 
@@ -102,6 +132,16 @@ wait_exit() {
   wait "$QX_PID" || status=$?
   QX_PID=
   [[ $status -eq 0 ]] || fail "qx ended with $status; log: $(cat "$WORK/qx.log")"
+}
+
+# discard_and_exit DIALOG: Discard in the unsaved-changes dialog, then F3 ends qx.
+discard_and_exit() {
+  focus "$1"
+  keys alt+d
+  wait_gone "^Warning: Unsaved Changes$"
+  focus "$WINDOW"
+  keys F3
+  wait_exit
 }
 
 # keys KEY...: presses keys in the focused window, one after the other.

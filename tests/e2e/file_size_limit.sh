@@ -27,10 +27,5 @@ leftovers=$(find "$WORK" -maxdepth 1 -name '.big.txt.*')
 focus "$WINDOW"
 keys ctrl+n
 dialog=$(wait_window "^Warning: Unsaved Changes$") || fail "the edit was lost"
-focus "$dialog"
-keys alt+d
-wait_gone "^Warning: Unsaved Changes$"
-focus "$WINDOW"
-keys F3
-wait_exit
+discard_and_exit "$dialog"
 echo "passed"

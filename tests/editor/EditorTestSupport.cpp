@@ -2,6 +2,7 @@
 #include "EditorTestSupport.h"
 
 #include "RegisterEditorForms.h"
+#include "RegisterProgramIcon.h"
 #include "editor/AutoSaveFormUnit.h"
 #include "editor/ColorsFormUnit.h"
 #include "editor/FindFormUnit.h"
@@ -72,6 +73,7 @@ int TFullDisk::Fault(Call call) {
 void InitEditorUnits() {
     static const bool done = [] {
         RegisterEditorForms();
+        RegisterProgramIcon();
         InitProgramUnits();
         return true;
     }();

@@ -6,9 +6,11 @@
 #include "editor/SaveQueryFormUnit.h"
 #include "platform/gui/TBitmap.h"
 #include "platform/gui/TCanvas.h"
+#include "platform/gui/TForm.h"
 #include "platform/gui/TMenuItem.h"
 #include "platform/gui/TStatusBar.h"
 #include "support/CustomMemo.h"
+#include "support/QVKDialogs.h"
 #include "support/QVKLanguageUnit.h"
 
 #include <gtest/gtest.h>
@@ -100,6 +102,36 @@ TEST_F(WindowTest, ModePanelFollowsTheInsertMode) {
     Screen->SetInsertMode(true);
     Scan(kbVK | VK_RIGHT);
     EXPECT_EQ(Panel(1), "INS");
+}
+
+// Their owner keeps the dialogs above the main window and with it when it is minimised.
+TEST_F(WindowTest, ModalDialogsOfTheMainWindowAreOwnedByItAndMessageBoxesByNone) {
+    std::vector<std::string> owned;
+    const auto owner = [&](TComponent* Shown) {
+        const auto* form = dynamic_cast<TForm*>(Shown);
+        owned.push_back(Shown->ClassName() + (form != nullptr && form->OwnerFrame() == MainForm
+                                                  ? " by the main form"
+                                                  : " by none"));
+        return cmCancel;
+    };
+    Modal.Then(owner);
+    MainForm->FileAutosaveMIOnClick(nullptr);
+    WriteText(Dir.File("big.txt"), std::string(1000001, 'y'));
+    Modal.Then(owner);
+    MainForm->OpenFile(Dir.File("big.txt"), true);
+    Type("changed");
+    Modal.Then(owner);
+    MainForm->FileNewMIOnClick(nullptr);
+    Modal.Then(owner);
+    MainForm->OptionsColorsMIOnClick(nullptr);
+    Modal.Then(owner);
+    MainForm->OptionsFontMIOnClick(nullptr);
+    Modal.Then(owner);
+    DoMessageDlg("Title", "Text");
+    EXPECT_EQ(owned, (std::vector<std::string>{
+                         "TAutosaveForm by the main form", "TLargeFileWarningForm by the main form",
+                         "TSaveQueryForm by the main form", "TColorsForm by the main form",
+                         "TCustomFontDialog by the main form", "TMessageForm by none"}));
 }
 
 TEST_F(WindowTest, TitleNamesTheDocument) {

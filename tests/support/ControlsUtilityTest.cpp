@@ -11,6 +11,7 @@
 #include "platform/gui/TFont.h"
 #include "platform/gui/TForm.h"
 #include "platform/gui/TLabel.h"
+#include "platform/gui/TScreen.h"
 #include "platform/gui/TTabbedNotebook.h"
 #include "platform/os/TAsciiIniFile.h"
 #include "tests/platform/gui/GuiTestDriver.h"
@@ -264,6 +265,64 @@ TEST_F(Utility, StoredRestoreWordsOfEitherSignAreAccepted) {
     LoadFormSizePosition(Form, &ini);
     EXPECT_EQ(Bounds(Form), Rect(-4, -4, 300, 250));
     EXPECT_EQ(Form->WindowState(), wsNormal);
+}
+
+struct OnScreenCase {
+    const char* What;
+    TRect Frame; // left, bottom, width, height
+    TRect Kept;
+};
+
+TEST(WindowPlacement, KeepOnScreenMovesOnlyFramesWithACornerOffTheScreen) {
+    const std::vector<TRect> screen{Rect(0, 0, 1279, 1023)};
+    const OnScreenCase cases[] = {
+        {"on the screen", Rect(100, 200, 300, 250), Rect(100, 200, 300, 250)},
+        {"border off the edges", Rect(-4, -4, 1288, 1032), Rect(-4, -4, 1288, 1032)},
+        {"far off", Rect(30000, -30000, 600, 400), Rect(680, 0, 600, 400)},
+        {"title bar above the top", Rect(100, 900, 300, 250), Rect(100, 774, 300, 250)},
+        {"left of the screen", Rect(-500, 100, 300, 200), Rect(0, 100, 300, 200)},
+        {"larger than the screen", Rect(-50, -50, 4000, 3000), Rect(0, 0, 1280, 1024)},
+        {"far off and larger", Rect(-30000, 30000, 2000, 100), Rect(0, 924, 1280, 100)},
+    };
+    for (const OnScreenCase& c : cases) {
+        TRect frame = c.Frame;
+        KeepOnScreen(frame.Left, frame.Bottom, frame.Right, frame.Top, screen);
+        EXPECT_EQ(frame, c.Kept) << c.What;
+    }
+}
+
+TEST(WindowPlacement, KeepOnScreenUsesTheMonitorTheFrameIsMostOn) {
+    const std::vector<TRect> monitors{Rect(0, 0, 1279, 1023), Rect(1280, 200, 2559, 1223)};
+    const OnScreenCase cases[] = {
+        {"across both", Rect(1000, 300, 600, 400), Rect(1000, 300, 600, 400)},
+        {"off the second's right", Rect(2500, 300, 300, 200), Rect(2260, 300, 300, 200)},
+        {"below the second", Rect(1500, 0, 300, 300), Rect(1500, 200, 300, 300)},
+        {"on neither", Rect(-5000, 5000, 300, 200), Rect(0, 824, 300, 200)},
+    };
+    for (const OnScreenCase& c : cases) {
+        TRect frame = c.Frame;
+        KeepOnScreen(frame.Left, frame.Bottom, frame.Right, frame.Top, monitors);
+        EXPECT_EQ(frame, c.Kept) << c.What;
+    }
+    TRect frame = Rect(30000, -30000, 600, 400);
+    KeepOnScreen(frame.Left, frame.Bottom, frame.Right, frame.Top, {});
+    EXPECT_EQ(frame, Rect(30000, -30000, 600, 400)) << "no screen known";
+}
+
+TEST_F(Utility, PlacementFarOffTheScreenComesBackOnItAndIsSavedSo) {
+    const TRect area = Screen->WorkAreas().front();
+    TTempDir dir;
+    TAsciiIniFile ini(dir / "qx.ini");
+    ini.WriteInteger("PlacedForm", "X", 30000);
+    ini.WriteInteger("PlacedForm", "Y", -30000);
+    ini.WriteInteger("PlacedForm", "Width", 300);
+    ini.WriteInteger("PlacedForm", "Height", 250);
+    LoadFormSizePosition(Form, &ini);
+    Form->Show();
+    EXPECT_EQ(Bounds(Form), Rect(area.Right + 1 - 300, area.Bottom, 300, 250));
+    SaveFormSizePosition(Form, &ini);
+    EXPECT_EQ(ini.ReadInteger("PlacedForm", "X", 0), area.Right + 1 - 300);
+    EXPECT_EQ(ini.ReadInteger("PlacedForm", "Y", 0), area.Bottom);
 }
 
 TEST_F(Utility, DefaultFontHonoursTheOverride) {

@@ -3,12 +3,16 @@
 #include "platform/gui/TForm.h"
 #include "TestClasses.h"
 #include "platform/gui/ExceptionDialog.h"
+#include "platform/gui/IconResources.h"
 #include "platform/gui/ModalHook.h"
 #include "platform/gui/TApplication.h"
 #include "platform/gui/TDialog.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QGuiApplication>
+#include <QIcon>
+#include <QImage>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
@@ -277,6 +281,49 @@ TEST_F(FormTest, RestoreRectangleOfAMaximisedForm) {
     App->ProcessMessages();
     EXPECT_EQ((std::vector<int>{form->Left(), form->Bottom(), form->Width(), form->Height()}),
               (std::vector<int>{50, 60, 250, 150}));
+}
+
+TEST_F(FormTest, MaximisedByTheDesktopTheFormKeepsTheRectangleItReturnsTo) {
+    auto* form = CreateComponent<TForm>(App.get());
+    form->SetBounds(30, 40, 300, 200);
+    form->Show();
+    App->ProcessMessages();
+    form->Widget()->showMaximized();
+    ASSERT_TRUE(QTest::qWaitFor([&]() { return form->WindowState() == wsMaximized; }, 2000));
+    App->ProcessMessages();
+    int x = 0, y = 0, w = 0, h = 0;
+    form->GetRestoreBounds(x, y, w, h);
+    EXPECT_EQ((std::vector<int>{x, y, w, h}), (std::vector<int>{30, 40, 300, 200}));
+
+    form->Widget()->showNormal();
+    ASSERT_TRUE(QTest::qWaitFor([&]() { return form->WindowState() == wsNormal; }, 2000));
+    App->ProcessMessages();
+    EXPECT_EQ((std::vector<int>{form->Left(), form->Bottom(), form->Width(), form->Height()}),
+              (std::vector<int>{30, 40, 300, 200}));
+}
+
+TEST_F(FormTest, FormsSetUpAfterTheIconResourceIsChosenTakeItsIconInEverySize) {
+    for (const int size : {16, 32}) {
+        QImage image(size, size, QImage::Format_ARGB32);
+        image.fill(Qt::blue);
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        image.save(&buffer, "PNG");
+        RegisterIconResource(7, std::string_view(png.constData(), png.size()));
+    }
+    EXPECT_TRUE(IconResourceExists(7));
+    EXPECT_FALSE(IconResourceExists(8));
+    Form->Show();
+    EXPECT_TRUE(Form->Widget()->windowIcon().isNull()) << "no icon resource chosen yet";
+    Form->Hide();
+    SetFormIconResource(7);
+    auto* other = CreateComponent<TForm>(App.get());
+    other->Show();
+    SetFormIconResource(0);
+    const QList<QSize> sizes = other->Widget()->windowIcon().availableSizes();
+    EXPECT_TRUE(sizes.contains(QSize(16, 16)));
+    EXPECT_TRUE(sizes.contains(QSize(32, 32)));
 }
 
 TEST_F(FormTest, ModelessFormStaysAboveItsOwnerFrame) {
