@@ -13,6 +13,13 @@
 
 namespace {
 
+// The kinds of outside link handed on: a help file found in the current folder must not
+// make a click start any program that an opener might run.
+bool IsWebOrMailLink(const QUrl& Url) {
+    static const QStringList schemes = {"http", "https", "ftp", "mailto", "news"};
+    return schemes.contains(Url.scheme().toLower());
+}
+
 // Follows links between panels itself and hands every other link on.
 class THelpBrowser : public QTextBrowser {
 public:
@@ -39,7 +46,7 @@ private:
             scrollToAnchor(Url.fragment());
             return;
         }
-        if (!OnLink)
+        if (!OnLink || !IsWebOrMailLink(Url))
             return;
         const std::string link = Url.toString(QUrl::FullyEncoded).toStdString();
         THelpLinkEvent onLink = OnLink;

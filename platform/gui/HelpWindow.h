@@ -11,7 +11,8 @@ class QTextBrowser;
 using THelpLinkEvent = std::function<void(const std::string& URL)>;
 
 // Shows panel Panel of FileName (0: the top, the contents) in the help window titled Title,
-// making the window first; links between panels stay in the window, others go to OnLink.
+// making the window first; links between panels stay in the window, web and mail links go to
+// OnLink, and any other link is not followed.
 // Raises Exception when there is no help file or it can't be read.
 void ShowHelpPanel(const std::string& FileName, const std::string& Title, int Panel,
                    THelpLinkEvent OnLink);

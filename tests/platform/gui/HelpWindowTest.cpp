@@ -79,6 +79,8 @@ TEST_F(HelpWindowTest, LinksBetweenPanelsStayAndOthersGoOut) {
     EXPECT_TRUE(links.empty());
     emit window->anchorClicked(QUrl("mailto:qx@example.org"));
     emit window->anchorClicked(QUrl("http://example.org/a b"));
+    for (const char* other : {"file:///bin/sh", "javascript:x", "other.hlp"})
+        emit window->anchorClicked(QUrl(other));
     EXPECT_EQ(links,
               (std::vector<std::string>{"mailto:qx@example.org", "http://example.org/a%20b"}));
 
