@@ -95,8 +95,11 @@ void TMainForm::PostUpdatePosition() {
     PostMsg(this, WM_UPDATEPOSITION);
 }
 
+// Posted after a key: the control applies the key (the Insert key's mode switch too) only
+// after reporting it, so the mode is shown again here.
 void TMainForm::WMUpdatePosition(TMessage& /*Msg*/) {
     UpdatePosition();
+    UpdateMode();
 }
 
 void TMainForm::MainFormOnActivate(TObject* /*Sender*/) {

@@ -12,6 +12,7 @@
 #include "support/CustomMemo.h"
 #include "support/QVKDialogs.h"
 #include "support/QVKLanguageUnit.h"
+#include "tests/platform/gui/GuiTestDriver.h"
 
 #include <gtest/gtest.h>
 
@@ -101,6 +102,14 @@ TEST_F(WindowTest, ModePanelFollowsTheInsertMode) {
     EXPECT_EQ(Panel(1), "OVR");
     Screen->SetInsertMode(true);
     Scan(kbVK | VK_RIGHT);
+    EXPECT_EQ(Panel(1), "INS");
+    // The Insert key switches the mode after the control has reported it.
+    PressKey(MainForm->Memo, kbVK | VK_INSERT);
+    ProcessMessages();
+    EXPECT_FALSE(Screen->InsertMode());
+    EXPECT_EQ(Panel(1), "OVR");
+    PressKey(MainForm->Memo, kbVK | VK_INSERT);
+    ProcessMessages();
     EXPECT_EQ(Panel(1), "INS");
 }
 
