@@ -40,6 +40,7 @@ TApplication::TApplication(TComponent* AOwner) : TComponent(AOwner) {
 
 TApplication::~TApplication() {
     Terminate();
+    CloseHelpWindow();
     while (ComponentCount() > 0)
         delete Components(ComponentCount() - 1);
     if (Application == this)
@@ -63,10 +64,14 @@ void TApplication::FormMade(TForm* Form) {
     Form->DoCreate();
 }
 
-void TApplication::Run() {
+void TApplication::CreateAutoForms() {
     std::vector<std::function<void(TApplication&)>> makers = std::exchange(AutoForms(), {});
     for (const auto& make : makers)
         make(*this);
+}
+
+void TApplication::Run() {
+    CreateAutoForms();
     if (FMainForm == nullptr || FTerminated)
         return;
     CallGuarded([this]() { FMainForm->Show(); });
@@ -108,7 +113,11 @@ void TApplication::HelpContents() {
 }
 
 void TApplication::Help(int Panel) {
-    FireEvent(OnHelp, this, Panel);
+    if (OnHelp) {
+        OnHelp(this, Panel);
+        return;
+    }
+    ShowHelpPanel(FHelpFile, FHelpWindowTitle, Panel, OnHelpLink);
 }
 
 void TApplication::HandleException(const std::exception& E) {
