@@ -15,6 +15,7 @@
 #include "support/QVKLanguageUnit.h"
 #include "support/QVKStringUtility.h"
 #include "support/QVKUtility.h"
+#include "support/WebBrowserUnit.h"
 
 #include <filesystem>
 
@@ -77,6 +78,8 @@ void TMainForm::MainFormOnCreate(TObject* /*Sender*/) {
     SetFormIconResource(1);
     Application->SetHelpFile(FindDefaultLanguageHelpFile("qx"));
     Application->SetHelpWindowTitle(HelpTitle);
+    // The help window sits below the launcher, so its outside links come back here.
+    Application->OnHelpLink = LaunchURL;
     Application->OnHint = [this, alive = AliveFlag()](TObject* Sender) {
         if (*alive)
             OnHint(Sender);

@@ -63,6 +63,8 @@ inline constexpr std::uint32_t WM_OPENED = WM_USER + 104;
 
 // Files larger than this ask first while the large-file warning is on.
 inline constexpr std::uint64_t LargeFileSize = 1000000;
+// The help file's panel on the keys.
+inline constexpr int KeysHelpPanel = 6;
 
 // The main window: menus, status bar, the edit control of the current document, opening,
 // saving, settings and texts. Its fields are the editor's one shared record.
@@ -199,6 +201,10 @@ public:
     void OptionsColorsMIOnClick(TObject* Sender);
     void SaveLanguageMIOnClick(TObject* Sender);
     void OptionsFontMIOnClick(TObject* Sender);
+    // The Help menu: the help file's contents, its keys panel, the product information.
+    void HelpContentsMIOnClick(TObject* Sender);
+    void HelpKeysMIOnClick(TObject* Sender);
+    void HelpProductInformationMIOnClick(TObject* Sender);
     void MemoOnFontChange(TObject* Sender);
     void MemoOnChange(TObject* Sender);
     void MemoOnMouseUp(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);

@@ -11,6 +11,7 @@
 #include "editor/FindFormUnit.h"
 #include "editor/LargeFileWarningFormUnit.h"
 #include "editor/MainFormUnit.h"
+#include "editor/ProductInformationFormUnit.h"
 #include "editor/QXPrintDialogUnit.h"
 #include "editor/ReplaceFormUnit.h"
 #include "editor/SaveQueryFormUnit.h"
@@ -32,6 +33,7 @@ void RegisterAutomaticForms() {
     RegisterAutoForm(LargeFileWarningForm);
     RegisterAutoForm(MainForm);
     RegisterAutoForm(ReplaceForm);
+    RegisterAutoForm(ProductInformationForm);
 }
 
 void InitProgramUnits() {
@@ -50,6 +52,7 @@ void InitProgramUnits() {
     InitSaveQueryFormUnit();
     InitFindFormUnit();
     InitQXPrintDialogUnit();
+    InitProductInformationFormUnit();
     InitColorWheelUnit();
     InitColorsFormUnit();
     InitLargeFileWarningFormUnit();

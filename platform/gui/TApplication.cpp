@@ -40,6 +40,7 @@ TApplication::TApplication(TComponent* AOwner) : TComponent(AOwner) {
 
 TApplication::~TApplication() {
     Terminate();
+    CloseHelpWindow();
     while (ComponentCount() > 0)
         delete Components(ComponentCount() - 1);
     if (Application == this)
@@ -108,7 +109,11 @@ void TApplication::HelpContents() {
 }
 
 void TApplication::Help(int Panel) {
-    FireEvent(OnHelp, this, Panel);
+    if (OnHelp) {
+        OnHelp(this, Panel);
+        return;
+    }
+    ShowHelpPanel(FHelpFile, FHelpWindowTitle, Panel, OnHelpLink);
 }
 
 void TApplication::HandleException(const std::exception& E) {

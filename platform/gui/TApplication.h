@@ -5,6 +5,7 @@
 #include "platform/core/TClass.h"
 #include "platform/core/TComponent.h"
 #include "platform/gui/Events.h"
+#include "platform/gui/HelpWindow.h"
 #include "platform/gui/RunState.h"
 
 #include <exception>
@@ -68,9 +69,12 @@ public:
     void SetHelpFile(const std::string& Value) { FHelpFile = Value; }
     const std::string& HelpWindowTitle() const { return FHelpWindowTitle; }
     void SetHelpWindowTitle(const std::string& Value) { FHelpWindowTitle = Value; }
+    // The help file's contents, or its panel Panel, in the help window; with OnHelp set the
+    // request goes there instead.
     void HelpContents();
     void Help(int Panel) override;
     THelpEvent OnHelp;
+    THelpLinkEvent OnHelpLink;
 
     // The report of an exception that a handler let through: its message in a modal box.
     void HandleException(const std::exception& E) override;

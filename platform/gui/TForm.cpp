@@ -119,6 +119,15 @@ protected:
 
     void keyPressEvent(QKeyEvent* Event) override {
         const int key = Event->key();
+        if (FForm != nullptr && key == Qt::Key_F1 && Event->modifiers() == Qt::NoModifier) {
+            Event->accept();
+            const int context = FForm->HelpContext();
+            CallGuarded([context]() {
+                if (TRunHost* host = RunHost())
+                    host->Help(context);
+            });
+            return;
+        }
         const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
         if (FForm == nullptr || (!enter && key != Qt::Key_Escape) ||
             (Event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {

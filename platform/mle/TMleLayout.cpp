@@ -64,25 +64,31 @@ void TMleLayout::Rewrap(IPT line, const TMleChange& change) {
         return;
     }
     TLineRows& rows = found->second;
-    std::vector<IPT> old = std::move(rows.Starts);
+    std::vector<IPT>& starts = rows.Starts;
     bool wasComplete = rows.Complete;
     IPT lineStart = FEngine.CharFromLine(line);
     IPT lineLength = FEngine.LineEnd(line) - lineStart;
     IPT at = change.Pos - lineStart;
     IPT delta = change.Inserted - change.Removed;
-    auto row =
-        static_cast<std::size_t>(std::upper_bound(old.begin(), old.end(), at) - old.begin() - 1);
+    auto row = static_cast<std::size_t>(std::upper_bound(starts.begin(), starts.end(), at) -
+                                        starts.begin() - 1);
     std::size_t keep = row > 0 ? row - 1 : 0;
-    rows.Starts.assign(old.begin(), old.begin() + static_cast<std::ptrdiff_t>(keep) + 1);
+    // Only the rows after the edit's are set aside: an edit near the end of a long line, such
+    // as each chunk of a load, costs its own rows, not the line's.
+    const std::size_t after = row + 1;
+    std::vector<IPT> old(starts.begin() + static_cast<std::ptrdiff_t>(after), starts.end());
+    starts.resize(keep + 1);
     rows.Complete = false;
-    if (!wasComplete && row + 1 == old.size()) {
+    if (!wasComplete && old.empty()) {
         return;
     }
-    IPT from = old[keep];
-    IPT limit = at + change.Inserted + RewrapStretch;
+    IPT from = starts.back();
+    // A stretch past the edit's start, however much it inserted: the rest is laid out when
+    // it is shown.
+    IPT limit = at + RewrapStretch;
     IPT to = std::min(lineLength, limit + TextWindow);
     std::string text = FEngine.Text(lineStart + from, to - from);
-    std::size_t next = row + 1;
+    std::size_t next = 0;
     bool synced = false;
     // A new row start that is an old one moved by the edit: the rest is the old rows.
     TWrapEnd end = WrapFrom(text, to == lineLength, from, rows.Starts, [&](IPT start) {

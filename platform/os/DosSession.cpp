@@ -59,6 +59,7 @@ APIRET DosStartSession(const STARTDATA& Data, ULONG* SessionId, pid_t* Pid) {
     }
     std::vector<std::string> arguments = SplitParameters(Data.PgmInputs);
     arguments.insert(arguments.begin(), Data.PgmName);
+    arguments.insert(arguments.end(), Data.PgmArguments.begin(), Data.PgmArguments.end());
     std::vector<char*> argv;
     for (std::string& argument : arguments) {
         argv.push_back(argument.data());

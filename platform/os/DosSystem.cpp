@@ -1,5 +1,5 @@
 // System and process information: the boot drive's root, the program's own location, the
-// environment.
+// environment, the current directory.
 #include "platform/os/DosSystem.h"
 
 #include "platform/core/FileNames.h"
@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
+#include <unistd.h>
 
 std::string DosQueryBootRoot() {
     return "/";
@@ -39,4 +40,10 @@ std::string EnvironmentValue(const std::string& Name) {
     if (DosScanEnv(Name, value) != NO_ERROR)
         return {};
     return value;
+}
+
+APIRET DosSetCurrentDir(const std::string& Dir) {
+    if (chdir(Dir.c_str()) != 0)
+        return DosFail(errno);
+    return NO_ERROR;
 }

@@ -1,5 +1,5 @@
 // System and process information: the boot drive's root, the program's own location, the
-// environment.
+// environment, the current directory.
 #pragma once
 
 #include "platform/os/DosError.h"
@@ -20,3 +20,6 @@ APIRET DosScanEnv(const std::string& Name, std::string& Value);
 
 // The environment variable Name; empty when it is unset.
 std::string EnvironmentValue(const std::string& Name);
+
+// Makes Dir the process's current directory; the code of the failure otherwise.
+APIRET DosSetCurrentDir(const std::string& Dir);

@@ -8,6 +8,7 @@
 #include "editor/FindFormUnit.h"
 #include "editor/LargeFileWarningFormUnit.h"
 #include "editor/MainFormUnit.h"
+#include "editor/ProductInformationFormUnit.h"
 #include "editor/ProgramStart.h"
 #include "editor/QXPrintDialogUnit.h"
 #include "editor/ReplaceFormUnit.h"
@@ -162,6 +163,7 @@ void EditorTest::Start(const std::vector<std::string>& Args) {
     App->CreateForm(SaveQueryForm);
     App->CreateForm(LargeFileWarningForm);
     App->CreateForm(ReplaceForm);
+    App->CreateForm(ProductInformationForm);
     MainForm->Show();
     ProcessMessages();
 }

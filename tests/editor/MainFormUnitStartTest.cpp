@@ -6,6 +6,7 @@
 #include "editor/ColorsFormUnit.h"
 #include "editor/FindFormUnit.h"
 #include "editor/LargeFileWarningFormUnit.h"
+#include "editor/ProductInformationFormUnit.h"
 #include "editor/ProgramStart.h"
 #include "editor/ReplaceFormUnit.h"
 #include "editor/SaveQueryFormUnit.h"
@@ -57,10 +58,10 @@ TEST_F(EditorTest, StartsWithAnEmptyUntitledDocument) {
     EXPECT_TRUE(MainForm->OptionsF3ExitMI->Checked());
     EXPECT_FALSE(MainForm->OptionsF3FindAgainMI->Checked());
     EXPECT_TRUE(MainForm->Memo->Focused() || !MainForm->Memo->HandleAllocated());
-    for (TMenuItem* later :
+    for (TMenuItem* help :
          {MainForm->HelpContentsMI, MainForm->HelpKeysMI, MainForm->HelpProductInformationMI}) {
-        EXPECT_FALSE(later->Enabled()) << later->Name();
-        EXPECT_FALSE(later->OnClick) << later->Name();
+        EXPECT_TRUE(help->Enabled()) << help->Name();
+        EXPECT_TRUE(help->OnClick) << help->Name();
     }
     EXPECT_TRUE(MainForm->FilePrintMI->Enabled());
     EXPECT_TRUE(MainForm->FilePrintMI->OnClick);
@@ -88,7 +89,7 @@ TEST_F(EditorTest, RunCreatesTheFormsInOrderWithTheCurrentLanguage) {
         order = {CallbackIndex(MainForm),      CallbackIndex(FindForm),
                  CallbackIndex(ColorsForm),    CallbackIndex(AutosaveForm),
                  CallbackIndex(SaveQueryForm), CallbackIndex(LargeFileWarningForm),
-                 CallbackIndex(ReplaceForm)};
+                 CallbackIndex(ReplaceForm),   CallbackIndex(ProductInformationForm)};
         EXPECT_EQ(AutosaveForm->ErrorTitle, "Fehler");
         EXPECT_EQ(SaveQueryForm->SaveButton->Caption(), "~Sichern");
         EXPECT_EQ(LargeFileWarningForm->Caption(), "Grosse Datei");
@@ -102,7 +103,7 @@ TEST_F(EditorTest, RunCreatesTheFormsInOrderWithTheCurrentLanguage) {
     EXPECT_EQ(Modal.Shown()[0].Caption, "Aufruf");
     EXPECT_EQ(Modal.Shown()[0].Text, "Usage: qx [/read | --read] [<filename>]\r\n  /read, --read: "
                                      "set read-only\r\n\r\nDisplays or edits text files");
-    ASSERT_EQ(order.size(), 7u);
+    ASSERT_EQ(order.size(), 8u);
     EXPECT_GE(order[0], 0);
     for (std::size_t i = 1; i < order.size(); ++i)
         EXPECT_LT(order[i - 1], order[i]) << i;

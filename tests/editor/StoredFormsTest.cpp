@@ -163,8 +163,9 @@ bool IsPng(const std::vector<std::uint8_t>& Data) {
 } // namespace
 
 TEST(StoredFormsTest, EachFormReadsAndWritesBackUnchanged) {
-    for (const char* name : {"MainForm", "SaveQueryForm", "LargeFileWarningForm", "FindForm",
-                             "ReplaceForm", "AutosaveForm", "ColorsForm", "QXPrintDialog"}) {
+    for (const char* name :
+         {"MainForm", "SaveQueryForm", "LargeFileWarningForm", "FindForm", "ReplaceForm",
+          "AutosaveForm", "ColorsForm", "QXPrintDialog", "ProductInformationForm"}) {
         SCOPED_TRACE(name);
         const std::string text = FormText(name);
         ASSERT_FALSE(text.empty());
@@ -173,8 +174,9 @@ TEST(StoredFormsTest, EachFormReadsAndWritesBackUnchanged) {
 }
 
 TEST(StoredFormsTest, EachFormCarriesAPngIcon) {
-    for (const char* name : {"MainForm", "SaveQueryForm", "LargeFileWarningForm", "FindForm",
-                             "ReplaceForm", "AutosaveForm", "ColorsForm", "QXPrintDialog"}) {
+    for (const char* name :
+         {"MainForm", "SaveQueryForm", "LargeFileWarningForm", "FindForm", "ReplaceForm",
+          "AutosaveForm", "ColorsForm", "QXPrintDialog", "ProductInformationForm"}) {
         SCOPED_TRACE(name);
         const TFormObject form = ReadForm(name);
         ASSERT_EQ(form.Resources.size(), 1u);
@@ -709,4 +711,34 @@ TEST(StoredFormsTest, ColorsFormHoldsItsControls) {
         EXPECT_EQ(IdentProp(Child(form, name), "Color"), "clDlgWindow") << name;
     for (const char* name : {"TextRadioButton", "BackgroundRadioButton"})
         EXPECT_EQ(IdentProp(Child(form, name), "OnClick"), std::string(name) + "OnClick");
+}
+
+TEST(StoredFormsTest, ProductInformationFormHoldsItsControls) {
+    const TFormObject form = ReadForm("ProductInformationForm");
+    EXPECT_EQ(form.ClassName, "TProductInformationForm");
+    EXPECT_EQ(StrProp(form, "Caption"), "Product Information");
+    EXPECT_EQ(IntProp(form, "ClientWidth"), 295);
+    EXPECT_EQ(IntProp(form, "ClientHeight"), 176);
+    EXPECT_EQ(IdentProp(form, "OnCreate"), "ProductInformationFormOnCreate");
+    EXPECT_EQ(IdentProp(form, "OnSetupShow"), "ProductInformationFormOnSetupShow");
+    std::vector<std::string> names;
+    for (const TFormObject& c : form.Children) {
+        names.push_back(c.Name + ": " + c.ClassName);
+        EXPECT_EQ(Prop(c, "Font")->AsFont(), (TFormFont{"WarpSans", 9})) << c.Name;
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{
+                         "Bevel1: TBevel", "LogoImage: TImage", "CopyrightLabel: TLabel",
+                         "OKButton: TButton", "TranslationInfoLabel: TLabel",
+                         "NameAndVersionEdit: TEdit", "WebPageEdit: TEdit", "EmailEdit: TEdit"}));
+    const TFormObject& logo = Child(form, "LogoImage");
+    ASSERT_EQ(logo.Resources.size(), 1u);
+    EXPECT_EQ(logo.Resources[0].Name, "rnPicture");
+    EXPECT_TRUE(IsPng(logo.Resources[0].Data));
+    EXPECT_EQ(StrProp(Child(form, "TranslationInfoLabel"), "Caption"), std::string(21, ' '));
+    for (const char* link : {"WebPageEdit", "EmailEdit"}) {
+        const TFormObject& edit = Child(form, link);
+        EXPECT_EQ(IdentProp(edit, "PenColor"), "clBlue");
+        EXPECT_EQ(IdentProp(edit, "OnClick"), std::string(link) + "OnClick");
+        EXPECT_TRUE(Prop(edit, "ReadOnly")->AsBoolean());
+    }
 }

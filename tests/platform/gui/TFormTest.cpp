@@ -168,6 +168,21 @@ TEST_F(FormTest, HelpCommandShowsTheHelpContextAndKeepsTheFormOpen) {
     EXPECT_EQ(panel, 10);
 }
 
+TEST_F(FormTest, F1ShowsTheHelpContextOrTheContents) {
+    std::vector<int> panels;
+    App->OnHelp = [&](TObject*, int Panel) { panels.push_back(Panel); };
+    ScopedHook hook([&](TComponent*) {
+        QTest::keyClick(Form->Widget(), Qt::Key_F1);
+        QTest::keyClick(Form->Widget(), Qt::Key_F1, Qt::ShiftModifier);
+        return cmCancel;
+    });
+    Form->SetHelpContext(5);
+    Form->ShowModal();
+    Form->SetHelpContext(0);
+    Form->ShowModal();
+    EXPECT_EQ(panels, (std::vector<int>{5, 0}));
+}
+
 TEST_F(FormTest, EnterPressesTheDefaultButtonAndEscTheCancelButton) {
     TTestButton* ok = AddButton(cmOK);
     TTestButton* cancel = AddButton(cmCancel);

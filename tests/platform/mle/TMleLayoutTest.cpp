@@ -81,7 +81,8 @@ TEST(TMleLayout, DisplayLinesCountBothWaysAndFollowEdits) {
     EXPECT_EQ(layout.DisplayLineCount(), 302);
 }
 
-// Edits re-wrap only part of a cached line; the rows must equal a fresh layout's.
+// Edits re-wrap only part of a cached line; the rows must equal a fresh layout's. Now and
+// then a run longer than the re-wrapped stretch goes in, at the end too, as a load's chunks do.
 TEST(TMleLayout, IncrementalRewrapMatchesAFreshLayout) {
     std::mt19937 rng(11);
     for (int round = 0; round < 20; ++round) {
@@ -96,8 +97,16 @@ TEST(TMleLayout, IncrementalRewrapMatchesAFreshLayout) {
         for (int step = 0; step < 200; ++step) {
             IPT at = static_cast<IPT>(rng() % (e.QueryTextLength() + 1));
             IPT count = std::min<IPT>(static_cast<IPT>(rng() % 4), e.QueryTextLength() - at);
+            std::string inserted(rng() % 3, "x y"[rng() % 3]);
+            if (step % 25 == 0) {
+                at = step % 50 == 0 ? e.QueryTextLength() : at;
+                count = 0;
+                inserted.clear();
+                while (inserted.size() < 5000 + rng() % 4000)
+                    inserted += rng() % 4 == 0 ? "abcdefghij " : "ab ";
+            }
             e.SetSel(at, at + count);
-            e.Insert(std::string(rng() % 3, "x y"[rng() % 3]));
+            e.Insert(inserted);
             TMleLayout fresh(e, OnePerChar, 7);
             for (IPT l = 0; l < e.LineCount(); ++l) {
                 const std::vector<IPT> expected = fresh.Rows(l);

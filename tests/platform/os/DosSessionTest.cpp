@@ -14,7 +14,8 @@
 namespace {
 
 // Starts this binary as the argument-dumping helper and returns what it received.
-std::vector<std::string> ArgumentsReceived(const TTempDir& dir, const std::string& inputs) {
+std::vector<std::string> ArgumentsReceived(const TTempDir& dir, const std::string& inputs,
+                                           const std::vector<std::string>& arguments = {}) {
     std::string out = dir / "args.txt";
     setenv(HelperVariable, "argv", 1);
     setenv("QX_OS_TEST_OUT", out.c_str(), 1);
@@ -22,6 +23,7 @@ std::vector<std::string> ArgumentsReceived(const TTempDir& dir, const std::strin
     data.PgmName = DosQueryProgramName();
     data.PgmTitle = data.PgmName;
     data.PgmInputs = inputs;
+    data.PgmArguments = arguments;
     ULONG session = 0;
     pid_t pid = 0;
     APIRET rc = DosStartSession(data, &session, &pid);
@@ -58,6 +60,12 @@ TEST(DosSession, SplitsParametersLikeACommandLine) {
     EXPECT_EQ(ReadFile(dir / "args.txt.session"), "leader");
     std::filesystem::remove(dir / "args.txt");
     EXPECT_EQ(ArgumentsReceived(dir, " a\"b c\"d \"\" "), (Arguments{"ab cd", ""}));
+}
+
+TEST(DosSession, ArgumentsGoUnsplitAfterTheParameters) {
+    TTempDir dir;
+    EXPECT_EQ(ArgumentsReceived(dir, "-a \"b c\"", {"\"x y\" z", ""}),
+              (Arguments{"-a", "b c", "\"x y\" z", ""}));
 }
 
 TEST(DosSession, NoShellSeesTheParameters) {

@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# Help: F1 in the Find dialog opens the help window, Help > Keys and a dialog's Help button
+# show their panels in the same window, and Help > Product Information shows the dialog.
+source "$(dirname "$0")/e2e_lib.sh"
+
+help_windows() {
+  xdotool search --onlyvisible --name "^Text Editor Help$" 2>/dev/null | wc -l
+}
+
+start_qx
+keys ctrl+f
+find=$(wait_window "^Find Text$") || fail "no find dialog"
+focus "$find"
+keys F1
+help=$(wait_window "^Text Editor Help$") || fail "F1 in the find dialog shows no help"
+shot help-find
+keys Escape
+focus "$find"
+keys Escape
+wait_gone "^Find Text$"
+
+focus "$WINDOW"
+keys alt+h Down Return
+sleep 0.5
+[[ $(help_windows) -eq 1 ]] || fail "Help > Keys: $(help_windows) help windows"
+shot help-keys
+
+focus "$WINDOW"
+keys alt+f u
+autosave=$(wait_window "^Automatic Save Settings$") || fail "no autosave dialog"
+focus "$autosave"
+keys alt+h
+sleep 0.5
+[[ $(help_windows) -eq 1 ]] || fail "the Help button: $(help_windows) help windows"
+xdotool search --onlyvisible --name "^Automatic Save Settings$" >/dev/null ||
+  fail "the Help button closed the dialog"
+shot help-autosave
+focus "$autosave"
+keys Escape
+wait_gone "^Automatic Save Settings$"
+
+focus "$WINDOW"
+keys alt+h p
+about=$(wait_window "^Product Information$") || fail "no product information"
+shot product-information
+focus "$about"
+keys Return
+wait_gone "^Product Information$"
+
+focus "$WINDOW"
+keys F3
+wait_exit
+echo "passed"
