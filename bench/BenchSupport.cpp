@@ -1,10 +1,11 @@
-// Timing helpers shared by the benchmarks, and the floor every figure is set against.
+// Timing and memory helpers shared by the benchmarks, and the floor every figure is set against.
 #include "BenchSupport.h"
 
 #include <QMessageLogContext>
 #include <QString>
 #include <QtGlobal>
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -16,6 +17,12 @@
 
 double Seconds(TClock::time_point from) {
     return std::chrono::duration<double>(TClock::now() - from).count();
+}
+
+long PeakKiB() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
 }
 
 double Best(int runs, const std::function<void()>& work) {

@@ -1,4 +1,4 @@
-// Timing helpers shared by the benchmarks, and the floor every figure is set against.
+// Timing and memory helpers shared by the benchmarks, and the floor every figure is set against.
 #pragma once
 
 #include <chrono>
@@ -13,6 +13,8 @@ using TClock = std::chrono::steady_clock;
 double Seconds(TClock::time_point from);
 // The memory the process holds now (its resident set).
 std::size_t ResidentBytes();
+// The most memory this process has held resident so far, in KiB.
+long PeakKiB();
 // The shortest of runs timings of work.
 double Best(int runs, const std::function<void()>& work);
 double Median(std::vector<double> v);

@@ -8,7 +8,6 @@
 #include "platform/mle/TMleLayout.h"
 
 #include <fcntl.h>
-#include <sys/resource.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -278,9 +277,7 @@ int main(int argc, char** argv) {
     PrintChangeAllFigures(floor, text, Needle, Thread);
     PrintColorWheelFigures();
 
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    std::printf("peak_memory: %.1f MB\n", static_cast<double>(usage.ru_maxrss) / 1024.0);
+    std::printf("peak_memory: %.1f MB\n", static_cast<double>(PeakKiB()) / 1024.0);
     std::filesystem::remove_all(dir);
     return bytes == 0 ? 1 : 0;
 }

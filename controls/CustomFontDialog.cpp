@@ -17,6 +17,7 @@
 #include "platform/gui/TLabel.h"
 #include "platform/gui/TListBox.h"
 #include "platform/gui/TScreen.h"
+#include "support/ControlsUtility.h"
 #include "support/QVKStringUtility.h"
 
 #include <cstdlib>
@@ -338,7 +339,7 @@ void TCustomFontDialog::OnSizeClick(TObject* /*Sender*/, int Index) {
 void TCustomFontDialog::SelectFont() {
     if (FFontLoadRequired)
         return;
-    Screen->SetCursor(crHourGlass);
+    const THourglass hourglass;
     TFont* StyleFont = GetStyleFont();
     TFont* found = Screen->GetFontFromPointSize(StyleFont->Name(), GetPointSize());
     if (found != nullptr) {
@@ -350,7 +351,6 @@ void TCustomFontDialog::SelectFont() {
         FActualFaceLabel->SetCaption(StyleFont->Name());
         FExampleText->SetFont(FEditFont);
     }
-    Screen->SetCursor(crDefault);
 }
 
 void TCustomFontDialog::SetFaceName(const std::string& s) {

@@ -15,6 +15,7 @@
 #include "platform/gui/TScreen.h"
 #include "platform/gui/TStatusBar.h"
 #include "platform/mle/CaseFold.h"
+#include "support/ControlsUtility.h"
 #include "support/QVKDialogs.h"
 
 #include <array>
@@ -22,6 +23,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <exception>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -115,9 +117,7 @@ const char* ScanLine(const char*& p, const char* EndP, TCharWidths& Widths,
 // Ends the print job if it still runs and puts the default pointer back, on every way out.
 class TPrintJobGuard {
 public:
-    explicit TPrintJobGuard(TPrinter& Printer) : FPrinter(Printer) {
-        Screen->SetCursor(crHourGlass);
-    }
+    explicit TPrintJobGuard(TPrinter& Printer) : FPrinter(Printer) { FHourglass.emplace(); }
     ~TPrintJobGuard() { Finish(); }
     TPrintJobGuard(const TPrintJobGuard&) = delete;
     TPrintJobGuard& operator=(const TPrintJobGuard&) = delete;
@@ -125,11 +125,12 @@ public:
     void Finish() {
         if (FPrinter.Printing())
             FPrinter.Abort();
-        Screen->SetCursor(crDefault);
+        FHourglass.reset();
     }
 
 private:
     TPrinter& FPrinter;
+    std::optional<THourglass> FHourglass;
 };
 
 // A bitmap font has no printer sizes: the printer gets an outline face of the same pitch and

@@ -12,11 +12,8 @@
 #include <QListWidget>
 #include <QWidget>
 
-#include <unistd.h>
-
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>

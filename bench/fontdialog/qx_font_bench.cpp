@@ -11,13 +11,11 @@
 
 #include <QApplication>
 #include <QFontDatabase>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>

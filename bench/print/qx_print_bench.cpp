@@ -16,7 +16,6 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QString>
-#include <sys/resource.h>
 
 #include <algorithm>
 #include <cmath>
@@ -83,12 +82,6 @@ int FloorRun(const std::vector<std::string>& Lines, const QFont& Font, const std
         }
     }
     return pages;
-}
-
-long PeakKiB() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss;
 }
 
 } // namespace

@@ -64,10 +64,14 @@ void TApplication::FormMade(TForm* Form) {
     Form->DoCreate();
 }
 
-void TApplication::Run() {
+void TApplication::CreateAutoForms() {
     std::vector<std::function<void(TApplication&)>> makers = std::exchange(AutoForms(), {});
     for (const auto& make : makers)
         make(*this);
+}
+
+void TApplication::Run() {
+    CreateAutoForms();
     if (FMainForm == nullptr || FTerminated)
         return;
     CallGuarded([this]() { FMainForm->Show(); });

@@ -45,8 +45,11 @@ public:
     }
     TForm* MainForm() const override { return FMainForm; }
 
-    // Creates the registered automatic forms that don't exist yet, in registration order,
-    // shows the main form and runs the message loop until the main form closes.
+    // Creates the registered automatic forms that don't exist yet, in registration order;
+    // the registrations are used up.
+    void CreateAutoForms();
+    // Creates the automatic forms, shows the main form and runs the message loop until the
+    // main form closes.
     void Run();
     // Ends Run's loop and every modal loop.
     void Terminate() override;

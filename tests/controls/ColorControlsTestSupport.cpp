@@ -30,11 +30,3 @@ TValueBar* ColorControlsTest::MakeBar(int Width, int Height, int Margin) {
     bar->SetMarginWidth(Margin);
     return bar;
 }
-
-TColor PixelAt(TControl* Control, int X, int Y) {
-    return PixelAt(BackingImageOf(Control), X, Y);
-}
-
-TColor PixelAt(const TPixelImage& Image, int X, int Y) {
-    return Image.Pixel(X, Image.Height() - 1 - Y).Color;
-}

@@ -1,4 +1,4 @@
-// Shared pieces of the colour control tests: a shown form and pixels in PM coordinates.
+// Shared pieces of the colour control tests: a shown form holding the wheel and the bar.
 #pragma once
 
 #include "controls/ColorWheel.h"
@@ -27,8 +27,3 @@ protected:
     std::unique_ptr<TApplication> App;
     TForm* Form = nullptr;
 };
-
-// The colour of pixel (X, Y) of the control's backing image, PM coordinates.
-TColor PixelAt(TControl* Control, int X, int Y);
-// The same from an image taken earlier.
-TColor PixelAt(const TPixelImage& Image, int X, int Y);

@@ -1,12 +1,11 @@
 // Shared pieces of the custom-control tests: a form per test, with the screen.
 #pragma once
 
-// PixelAt: the colour a control shows at a point, in PM coordinates.
-#include "ColorControlsTestSupport.h"
 #include "platform/gui/TApplication.h"
 #include "platform/gui/TColor.h"
 #include "platform/gui/TForm.h"
 #include "platform/gui/TScreen.h"
+#include "tests/platform/gui/GuiTestDriver.h"
 
 #include <gtest/gtest.h>
 #include <memory>

@@ -45,10 +45,7 @@ protected:
         return Row;
     }
 
-    static TColor At(const TBitmap& Bitmap, int X, int Y) {
-        const TPixelImage Image = ImageOf(Bitmap);
-        return Image.Pixel(X, Image.Height() - 1 - Y).Color;
-    }
+    static TColor At(const TBitmap& Bitmap, int X, int Y) { return PixelAt(ImageOf(Bitmap), X, Y); }
 
     TMultiColumnListBox* Box = nullptr;
     TImageList* Images = nullptr;

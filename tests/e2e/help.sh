@@ -1,7 +1,19 @@
 #!/usr/bin/env bash
 # Help: F1 in the Find dialog opens the help window, Help > Keys and a dialog's Help button
-# show their panels in the same window, and Help > Product Information shows the dialog.
+# show their panels in the same window, and Help > Product Information shows the dialog,
+# whose two link fields start the browser named in the user profile.
 source "$(dirname "$0")/e2e_lib.sh"
+
+cat >"$WORK/browser" <<'SCRIPT'
+#!/bin/sh
+printf '%s\n' "$@" >>"$0.record"
+SCRIPT
+chmod +x "$WORK/browser"
+printf '[WPURLDEFAULTSETTINGS]\nDefaultBrowserExe=%s\n' "$WORK/browser" >"$USER_INI"
+
+both_links_launched() {
+  [[ "$(cat "$WORK/browser.record" 2>/dev/null)" == $'http://qx.example.org\nmailto:qx@example.org' ]]
+}
 
 help_windows() {
   xdotool search --onlyvisible --name "^Text Editor Help$" 2>/dev/null | wc -l
@@ -42,6 +54,11 @@ wait_gone "^Automatic Save Settings$"
 focus "$WINDOW"
 keys alt+h p
 about=$(wait_window "^Product Information$") || fail "no product information"
+# The web field stands at (60, 125) of the dialog's design, the mail field at (60, 105).
+xdotool mousemove --window "$about" 100 40 click 1
+sleep 0.3
+xdotool mousemove --window "$about" 100 58 click 1
+wait_for "the links start the browser: $(cat "$WORK/browser.record" 2>/dev/null)" both_links_launched
 shot product-information
 focus "$about"
 keys Return

@@ -3,16 +3,8 @@
 
 #include "RegisterEditorForms.h"
 #include "RegisterProgramIcon.h"
-#include "editor/AutoSaveFormUnit.h"
-#include "editor/ColorsFormUnit.h"
-#include "editor/FindFormUnit.h"
-#include "editor/LargeFileWarningFormUnit.h"
 #include "editor/MainFormUnit.h"
-#include "editor/ProductInformationFormUnit.h"
 #include "editor/ProgramStart.h"
-#include "editor/QXPrintDialogUnit.h"
-#include "editor/ReplaceFormUnit.h"
-#include "editor/SaveQueryFormUnit.h"
 #include "platform/core/ParamStr.h"
 #include "platform/gui/FileDialogs.h"
 #include "platform/gui/TStatusBar.h"
@@ -155,15 +147,9 @@ void EditorTest::Start(const std::vector<std::string>& Args) {
     std::vector<std::string> params{"qx"};
     params.insert(params.end(), Args.begin(), Args.end());
     SetParams(params);
+    RegisterAutomaticForms();
     App->CreateForm(MainForm);
-    App->CreateForm(FindForm);
-    App->CreateForm(ColorsForm);
-    App->CreateForm(AutosaveForm);
-    App->CreateForm(QXPrintDialog);
-    App->CreateForm(SaveQueryForm);
-    App->CreateForm(LargeFileWarningForm);
-    App->CreateForm(ReplaceForm);
-    App->CreateForm(ProductInformationForm);
+    App->CreateAutoForms();
     MainForm->Show();
     ProcessMessages();
 }

@@ -201,6 +201,14 @@ TPixelImage ImageOf(const TBitmap& Bitmap) {
     return PixelsOf(Bitmap.Image());
 }
 
+TColor PixelAt(const TPixelImage& Image, int X, int Y) {
+    return Image.Pixel(X, Image.Height() - 1 - Y).Color;
+}
+
+TColor PixelAt(TControl* Control, int X, int Y) {
+    return PixelAt(BackingImageOf(Control), X, Y);
+}
+
 TCursorImage CursorImageOf(int Number) {
     assert(Screen != nullptr);
     const QCursor cursor = Screen->QtCursor(Number);

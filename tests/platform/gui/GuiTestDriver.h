@@ -76,5 +76,9 @@ TPixelImage ScreenImageOf(TControl* Control);
 bool SaveScreenImage(TControl* Control, const std::string& FileName);
 // The pixels of a bitmap.
 TPixelImage ImageOf(const TBitmap& Bitmap);
+// The colour of pixel (X, Y) in PM coordinates (from the lower left corner): of an image, or
+// of the control's backing image after its pending redraws.
+TColor PixelAt(const TPixelImage& Image, int X, int Y);
+TColor PixelAt(TControl* Control, int X, int Y);
 // The image and hot spot of a cursor number of the screen.
 TCursorImage CursorImageOf(int Number);
