@@ -36,3 +36,7 @@ QWidget* TExceptionDialog::CreateWidget(QWidget* ParentWidget) {
     });
     return window;
 }
+
+void TExceptionDialog::KeyCommand(bool /*Enter*/) {
+    SetModalResult(cmOK);
+}

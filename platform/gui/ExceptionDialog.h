@@ -17,6 +17,8 @@ public:
 protected:
     void SetupComponent() override;
     QWidget* CreateWidget(QWidget* ParentWidget) override;
+    // The box's one button answers Enter and Escape, as a message box's OK does.
+    void KeyCommand(bool Enter) override;
 
 private:
     std::string FMessage;

@@ -120,6 +120,8 @@ protected:
     void ControlRemoving(TControl* Control) override;
     virtual void DoShow();
     virtual void DoActivate();
+    // Enter or Escape reached the window: clicks the default or the cancel button.
+    virtual void KeyCommand(bool Enter);
     TForm* AsForm() const override { return const_cast<TForm*>(this); }
 
 private:
@@ -141,7 +143,6 @@ private:
     void WindowMoved();
     void FrameExtentsChanged();
     void WindowStateChanged();
-    void KeyCommand(bool Enter);
     // Runs Loop until a modal result, the end of the showing or of the application.
     void RunModalLoop(QEventLoop& Loop, const std::shared_ptr<bool>& Alive);
     void EndModal();

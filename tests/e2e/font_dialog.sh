@@ -12,7 +12,9 @@ text_shot() {
   import -window root "$WORK/screen.png"
   local X Y WIDTH HEIGHT SCREEN
   eval "$(xdotool getwindowgeometry --shell "$WINDOW")"
-  convert "$WORK/screen.png" -crop "340x56+$((X + 1))+$((Y + 20))" +repage "$WORK/$1.png"
+  # Four pixels in from the left edge: the text cursor there is drawn only once the window has
+  # taken the focus, which under a window manager can come after the shot.
+  convert "$WORK/screen.png" -crop "340x56+$((X + 4))+$((Y + 20))" +repage "$WORK/$1.png"
   if [[ -n "${QX_E2E_SHOTS:-}" ]]; then
     mkdir -p "$QX_E2E_SHOTS"
     cp "$WORK/$1.png" "$QX_E2E_SHOTS/font-text-$1.png"

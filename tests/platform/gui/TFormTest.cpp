@@ -370,6 +370,21 @@ TEST_F(FormTest, ExceptionInAHandlerIsReportedInAModalBoxAndTheLoopGoesOn) {
     EXPECT_EQ(reported, "Something failed");
 }
 
+TEST_F(FormTest, ExceptionBoxClosesWithEnterOrEscape) {
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) {
+        SCOPED_TRACE(key);
+        auto box = std::unique_ptr<TExceptionDialog>(CreateComponent<TExceptionDialog>(nullptr));
+        box->SetMessage("Something failed");
+        QTimer::singleShot(0, [&]() {
+            QWidget* focus = box->Widget()->focusWidget();
+            QTest::keyClick(focus != nullptr ? focus : box->Widget(), key);
+        });
+        // Closes a box that the key left open, so a failing run ends.
+        QTimer::singleShot(2000, [&]() { box->SetModalResult(cmCancel); });
+        EXPECT_EQ(box->ShowModal(), cmOK);
+    }
+}
+
 TEST_F(FormTest, RunCreatesAutoFormsInOrderAndEndsWhenTheMainFormCloses) {
     TTestForm* main = nullptr;
     TDialog* first = nullptr;
