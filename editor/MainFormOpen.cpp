@@ -153,13 +153,7 @@ void TMainForm::CreateMemo() {
 
 void TMainForm::RedisplayText() {
     const bool changed = GetChanged();
-    TMleBuffer text;
-    {
-        const std::string exported = MemoToText(false);
-        if (!text.Allocate(exported.size()))
-            throw std::bad_alloc();
-        std::copy(exported.begin(), exported.end(), text.Data());
-    }
+    TMleBuffer text = MemoToText(false);
     TextToMemo(text);
     SetChanged(changed);
 }

@@ -25,6 +25,7 @@
 #include <exception>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 
 namespace {
@@ -143,8 +144,7 @@ TFont* PrintingFont(TFont* MemoFont) {
 }
 
 // The pages of Text, each begun with the page number in the status bar and the header.
-void PrintPages(TMainForm& Form, TPrinter& Printer, const std::string& Text,
-                const TPrintArea& Area) {
+void PrintPages(TMainForm& Form, TPrinter& Printer, std::string_view Text, const TPrintArea& Area) {
     TCanvas& canvas = *Printer.Canvas();
     TCharWidths widths(canvas);
     const char* p = Text.data();
@@ -217,9 +217,9 @@ void TMainForm::PrintDocument(bool SelectionOnly) {
             static_cast<int>(std::lround(0.0125 * printer.HorizontalResolution()));
         const TPrintArea area{marginSize, printer.PageWidth() - marginSize,
                               printer.PageHeight() - marginSize, canvas.TextHeight("m")};
-        std::string text = MemoToText(SelectionOnly);
-        PrintPages(*this, printer, text, area);
-        std::string().swap(text);
+        TMleBuffer text = MemoToText(SelectionOnly);
+        PrintPages(*this, printer, text.View(), area);
+        text.Clear();
         const int pages = printer.PageNumber();
         printer.EndDoc();
         guard.Finish();

@@ -60,7 +60,7 @@ void TMainForm::FileSaveAsMIOnClick(TObject* /*Sender*/) {
     SaveFileAs();
 }
 
-std::string TMainForm::MemoToText(bool SelectionOnly) {
+TMleBuffer TMainForm::MemoToText(bool SelectionOnly) {
     if (!SelectionOnly)
         return ExportText(*Memo, FTextFormat, 0, Memo->QueryTextLength());
     const IPT start = Memo->QuerySel(MLFQS_MINSEL);
@@ -72,8 +72,8 @@ bool TMainForm::SaveFileTo(const std::string& Filename) {
     std::string error;
     {
         const THourglass hourglass;
-        const std::string text = MemoToText(false);
-        error = WriteDocument(Filename, text);
+        const TMleBuffer text = MemoToText(false);
+        error = WriteDocument(Filename, text.View());
     }
     if (!error.empty()) {
         DoErrorDlg(SaveTitle, error);

@@ -112,7 +112,7 @@ public:
     bool SaveFileAs();
     bool SaveFileTo(const std::string& Filename);
     // The text, or the selection, in the document's line-end form.
-    std::string MemoToText(bool SelectionOnly);
+    TMleBuffer MemoToText(bool SelectionOnly);
     bool GetChanged();
     void SetChanged(bool Value);
     // Asks about unsaved changes, then starts an empty untitled document; false when the

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <new>
 #include <string>
 #include <string_view>
 
@@ -66,19 +67,23 @@ void ImportText(TTarget& Target, TMleBuffer& Text, TTextFormat TextFormat) {
 }
 
 // Count characters of Source, an edit engine or control, from Start, in the form's line ends.
+// The block is sized once from the exported length and not cleared, since the export fills it;
+// a length that cannot be allocated throws std::bad_alloc.
 template <typename TSource>
-std::string ExportText(TSource& Source, TTextFormat TextFormat, IPT Start, IPT Count) {
+TMleBuffer ExportText(TSource& Source, TTextFormat TextFormat, IPT Start, IPT Count) {
     Source.Format(MLMFormat(TextFormat));
-    std::string text(static_cast<std::size_t>(Source.QueryFormatTextLength(Start, Count)), '\0');
+    TMleBuffer text;
+    if (!text.Allocate(static_cast<std::size_t>(Source.QueryFormatTextLength(Start, Count))))
+        throw std::bad_alloc();
     std::size_t exported = 0;
-    while (exported < text.size()) {
-        std::size_t length = ExportChunkLength(text.size() - exported);
-        Source.SetImportExport(text.data() + exported, length);
+    while (exported < text.Size()) {
+        std::size_t length = ExportChunkLength(text.Size() - exported);
+        Source.SetImportExport(text.Data() + exported, length);
         const std::size_t written = Source.Export(Start, length);
         if (written == 0)
             break;
         exported += written;
     }
-    text.resize(exported);
+    text.SetSize(exported);
     return text;
 }

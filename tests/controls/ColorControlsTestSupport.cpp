@@ -30,3 +30,10 @@ TValueBar* ColorControlsTest::MakeBar(int Width, int Height, int Margin) {
     bar->SetMarginWidth(Margin);
     return bar;
 }
+
+void ExpectPixels(const TPixelImage& Image, const std::vector<TExpectedPixel>& Pixels) {
+    for (const TExpectedPixel& p : Pixels) {
+        SCOPED_TRACE(p.Where);
+        EXPECT_EQ(PixelAt(Image, p.X, p.Y), p.Color);
+    }
+}

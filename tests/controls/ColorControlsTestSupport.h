@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 // The fill colour of the controls under test: neither white, black nor a hue of the wheel.
 inline constexpr TColor FillColor = 0x708090;
@@ -27,3 +28,14 @@ protected:
     std::unique_ptr<TApplication> App;
     TForm* Form = nullptr;
 };
+
+// A pixel a test expects, with where it is for the failure message.
+struct TExpectedPixel {
+    const char* Where;
+    int X;
+    int Y;
+    TColor Color;
+};
+
+// Checks each expected pixel of the image, in PM coordinates.
+void ExpectPixels(const TPixelImage& Image, const std::vector<TExpectedPixel>& Pixels);

@@ -35,17 +35,10 @@ protected:
     }
 };
 
-struct DiscPixel {
-    const char* Where;
-    int X;
-    int Y;
-    TColor Color;
-};
-
 TEST_F(ColorWheelTest, PaintsTheHuesCounterClockwiseAroundAWhiteCentre) {
     TColorWheel* wheel = DiscOnly();
     const TPixelImage image = BackingImageOf(wheel);
-    const std::vector<DiscPixel> pixels = {
+    const std::vector<TExpectedPixel> pixels = {
         {"right rim: red", 130, 70, clRed},
         {"top: yellow-green, hue 384", 70, 130, Rgb(127, 255, 0)},
         {"left rim: cyan", 10, 70, clAqua},
@@ -55,10 +48,7 @@ TEST_F(ColorWheelTest, PaintsTheHuesCounterClockwiseAroundAWhiteCentre) {
         {"corner of the drawing area, outside the disc", 10, 10, FillColor},
         {"just outside the rim", 131, 70, FillColor},
     };
-    for (const DiscPixel& p : pixels) {
-        SCOPED_TRACE(p.Where);
-        EXPECT_EQ(PixelAt(image, p.X, p.Y), p.Color);
-    }
+    ExpectPixels(image, pixels);
 
     // Upper left, at 2.10 radians and 0.985 saturation: green with a little red and blue.
     const TColor green = PixelAt(image, 40, 121);

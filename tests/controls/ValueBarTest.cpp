@@ -26,17 +26,10 @@ protected:
     }
 };
 
-struct BarPixel {
-    const char* Where;
-    int X;
-    int Y;
-    TColor Color;
-};
-
 TEST_F(ValueBarTest, ShowsBlackToTheFullColourWithTheBandAtTheValue) {
     TValueBar* bar = RedBar();
     const TPixelImage image = BackingImageOf(bar);
-    const std::vector<BarPixel> pixels = {
+    const std::vector<TExpectedPixel> pixels = {
         {"bottom gradient row: value 0", Column, 10, clBlack},
         {"a quarter up: value 0.25", Column, 40, 0x400000},
         {"top gradient row: value 1", Column, 130, clRed},
@@ -54,10 +47,7 @@ TEST_F(ValueBarTest, ShowsBlackToTheFullColourWithTheBandAtTheValue) {
         {"top margin", Column, 131, FillColor},
         {"bottom margin", Column, 9, FillColor},
     };
-    for (const BarPixel& p : pixels) {
-        SCOPED_TRACE(p.Where);
-        EXPECT_EQ(PixelAt(image, p.X, p.Y), p.Color);
-    }
+    ExpectPixels(image, pixels);
 }
 
 TEST_F(ValueBarTest, MovedBandLeavesTheBarAsAFreshPaintWouldShowIt) {

@@ -196,10 +196,7 @@ TEST_F(ColorsFormTest, StoredDialogLinksWheelAndBarAndKeepsItsDesignSize) {
 }
 
 TEST_F(ColorsFormTest, TranslationCommandWritesTheDialogsKeys) {
-    const std::string name = Dir.File("qx_de.lng");
-    Modal.ThenFile(name);
-    MainForm->SaveLanguageMIOnClick(MainForm->SaveLanguageMI);
-    const std::string text = ReadText(name);
+    const std::string text = SaveTranslation();
     for (const char* key :
          {"ColorsForm.Caption \"Colors\"", "ColorsForm.TextRadioButton.Caption \"~Text\"",
           "ColorsForm.BackgroundRadioButton.Caption \"~Background\"",

@@ -7,6 +7,7 @@
 #include "editor/ProgramStart.h"
 #include "platform/core/ParamStr.h"
 #include "platform/gui/FileDialogs.h"
+#include "platform/gui/TMenuItem.h"
 #include "platform/gui/TStatusBar.h"
 #include "support/CustomMemo.h"
 #include "support/QVKMessageForm.h"
@@ -165,4 +166,11 @@ std::string EditorTest::Panel(int Index) const {
 void EditorTest::Type(const std::string& Text) {
     MainForm->Memo->Insert(Text);
     ProcessMessages();
+}
+
+std::string EditorTest::SaveTranslation() {
+    const std::string name = Dir.File("qx_de.lng");
+    Modal.ThenFile(name);
+    MainForm->SaveLanguageMIOnClick(MainForm->SaveLanguageMI);
+    return ReadText(name);
 }

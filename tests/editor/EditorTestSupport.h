@@ -114,6 +114,8 @@ protected:
     std::string Panel(int Index) const;
     // Inserts Text at the cursor as typing does, and lets the change be processed.
     void Type(const std::string& Text);
+    // Writes Dir's qx_de.lng by the main form's translation command and gives its text.
+    std::string SaveTranslation();
 
     TTempDir Dir;
     // Settings, and the backups a save may keep, stay in Dir.

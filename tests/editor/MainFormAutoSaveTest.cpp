@@ -55,7 +55,7 @@ protected:
     }
 
     TTimer& Timer() const { return *MainForm->AutosaveTimer; }
-    std::string Document() const { return MainForm->MemoToText(false); }
+    std::string Document() const { return std::string(MainForm->MemoToText(false).View()); }
 
     // The status message of an automatic save of Name, made between Before and now.
     void ExpectAutoSavedMessage(const std::string& Name, TDateTime Before) const {

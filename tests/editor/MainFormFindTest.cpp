@@ -331,12 +331,12 @@ TEST_F(FindTest, LongTextsAreCutBeforeACharacterThatWouldNotFitWhole) {
     OpenReplace("x", e);
     Press(ReplaceForm->ChangeAllButton);
     EXPECT_EQ(MainForm->FReplaceText, e.substr(0, 254));
-    EXPECT_EQ(MainForm->MemoToText(false), e.substr(0, 254) + " " + e + "\n");
+    EXPECT_EQ(MainForm->MemoToText(false).View(), e.substr(0, 254) + " " + e + "\n");
 
     OpenReplace(e, "y", true);
     Press(ReplaceForm->ChangeAllButton);
     EXPECT_EQ(MainForm->FFindText, e.substr(0, 254));
-    EXPECT_EQ(MainForm->MemoToText(false), "y y\xC3\xA9\n");
+    EXPECT_EQ(MainForm->MemoToText(false).View(), "y y\xC3\xA9\n");
 }
 
 } // namespace

@@ -115,9 +115,7 @@ TEST_F(EditorTest, ASettingsSizeBeyondWhatTheScreenDrawsGivesItsLargest) {
 TEST_F(FontCommandTest, TheDialogsTextsAreTranslatedUnderTheMainForm) {
     const std::string name = Dir.File("qx_de.lng");
     WriteText(name, "");
-    Modal.ThenFile(name);
-    MainForm->SaveLanguageMIOnClick(MainForm->SaveLanguageMI);
-    const std::string text = ReadText(name);
+    const std::string text = SaveTranslation();
     for (const char* line : {"MainForm.FontDialog.Caption \"Select a font\"",
                              "MainForm.FontDialog.NameLabel.Caption \"~Name:\"",
                              "MainForm.FontDialog.OutlineCheck.Caption \"~Outline\"",

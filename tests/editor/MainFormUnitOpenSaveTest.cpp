@@ -156,7 +156,7 @@ TEST_F(OpenSaveTest, LineBreakAtTheFirstChunksEndIsNotSplit) {
     EXPECT_EQ(Text().find('\r'), std::string::npos);
     EXPECT_EQ(MainForm->Memo->LineFromChar(65279), 0);
     EXPECT_EQ(MainForm->Memo->LineFromChar(65280), 1) << "one line break, no split pair";
-    EXPECT_EQ(MainForm->MemoToText(false), bytes);
+    EXPECT_EQ(MainForm->MemoToText(false).View(), bytes);
 }
 
 TEST_F(OpenSaveTest, LargeFileWarningFromOneByteOverAMillion) {

@@ -183,10 +183,7 @@ TEST_F(PrintDialogTest, NoPrinterGivesTheBoxAndNoDialog) {
 }
 
 TEST_F(PrintDialogTest, TranslationCommandWritesTheDialogsKeysAndTexts) {
-    const std::string name = Dir.File("qx_de.lng");
-    Modal.ThenFile(name);
-    MainForm->SaveLanguageMIOnClick(MainForm->SaveLanguageMI);
-    const std::string text = ReadText(name);
+    const std::string text = SaveTranslation();
     for (const char* key :
          {"QXPrintDialog.Caption \"Print\"", "QXPrintDialog.PrinterLabel.Caption \"~Printer:\"",
           "QXPrintDialog.SetupPrinterButton.Caption \"~Setup...\"",

@@ -26,7 +26,7 @@ std::string LoadAndExport(const std::string& File, TTextFormat& Format) {
     TMleEngine engine;
     ImportText(engine, buffer, Format);
     EXPECT_EQ(buffer.Data(), nullptr);
-    return ExportText(engine, Format, 0, engine.QueryTextLength());
+    return std::string(ExportText(engine, Format, 0, engine.QueryTextLength()).View());
 }
 
 } // namespace
@@ -202,16 +202,26 @@ TEST(ReadFileTextTest, ReadsWhatTheFileHoldsAndRefusesImpossibleSizes) {
 TEST(ExportTextTest, ARangeComesOutInTheDocumentsLineEnds) {
     TMleEngine engine;
     ImportText(engine, "one\ntwo\nthree", tfUnix);
-    EXPECT_EQ(ExportText(engine, tfDOS, 0, engine.QueryTextLength()), "one\r\ntwo\r\nthree");
-    EXPECT_EQ(ExportText(engine, tfDOS, 4, 4), "two\r\n");
-    EXPECT_EQ(ExportText(engine, tfUnix, 4, 4), "two\n");
-    EXPECT_EQ(ExportText(engine, tfUnix, 8, 0), "");
+    EXPECT_EQ(ExportText(engine, tfDOS, 0, engine.QueryTextLength()).View(), "one\r\ntwo\r\nthree");
+    EXPECT_EQ(ExportText(engine, tfDOS, 4, 4).View(), "two\r\n");
+    EXPECT_EQ(ExportText(engine, tfUnix, 4, 4).View(), "two\n");
+    EXPECT_EQ(ExportText(engine, tfUnix, 8, 0).View(), "");
     std::string large(200000, 'x');
     large[100000] = '\n';
     TMleEngine big;
     ImportText(big, large, tfUnix);
-    EXPECT_EQ(ExportText(big, tfUnix, 99990, 20), large.substr(99990, 20));
-    EXPECT_EQ(ExportText(big, tfDOS, 0, big.QueryTextLength()).size(), large.size() + 1);
+    EXPECT_EQ(ExportText(big, tfUnix, 99990, 20).View(), large.substr(99990, 20));
+    EXPECT_EQ(ExportText(big, tfDOS, 0, big.QueryTextLength()).Size(), large.size() + 1);
+    // Every character a line end, across export chunks and ending the text: the block is
+    // exactly the exported length and full.
+    TMleEngine ends;
+    ImportText(ends, std::string(70001, '\n'), tfUnix);
+    std::string crLfs;
+    for (int i = 0; i < 70001; ++i)
+        crLfs += "\r\n";
+    const TMleBuffer exported = ExportText(ends, tfDOS, 0, ends.QueryTextLength());
+    EXPECT_EQ(exported.Capacity(), crLfs.size());
+    EXPECT_TRUE(exported.View() == crLfs);
 }
 
 TEST(NameExistsTest, AnyEntryCounts) {

@@ -328,8 +328,8 @@ TEST_F(ControlTest, DrawingOutsideAPaintRequestReachesTheScreenWithTheNextEvents
     bar->Canvas().LineTo(19, 4);
     App->ProcessMessages();
     const TPixelImage shown = ScreenImageOf(bar);
-    EXPECT_EQ(shown.Pixel(5, 10 - 1 - 4).Color, clBlack);
-    EXPECT_EQ(shown.Pixel(5, 10 - 1 - 5).Color, clWhite);
+    EXPECT_EQ(PixelAt(shown, 5, 4), clBlack);
+    EXPECT_EQ(PixelAt(shown, 5, 5), clWhite);
 }
 
 // Counts the paint requests its widget gets.
