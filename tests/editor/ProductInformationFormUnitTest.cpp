@@ -14,10 +14,13 @@
 #include "support/QVKLanguageUnit.h"
 #include "tests/platform/gui/GuiTestDriver.h"
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <sstream>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -97,12 +100,20 @@ TEST_F(ProductInformationTest, ClicksLaunchTheWebPageAndTheMailAddress) {
         ClickControl(ProductInformationForm->EmailEdit);
     });
     std::filesystem::current_path(current);
+    // Each click starts its own process, so the two may record in either order.
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
     std::string recorded;
     while (std::chrono::steady_clock::now() < deadline &&
-           (recorded = ReadText(browser + ".record")).find("mailto") == std::string::npos)
+           std::count(recorded.begin(), recorded.end(), '\n') < 2) {
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    EXPECT_EQ(recorded, "http://qx.example.org\nmailto:qx@example.org\n");
+        recorded = ReadText(browser + ".record");
+    }
+    std::vector<std::string> lines;
+    std::istringstream in(recorded);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    std::sort(lines.begin(), lines.end());
+    EXPECT_EQ(lines, (std::vector<std::string>{"http://qx.example.org", "mailto:qx@example.org"}));
 }
 
 TEST_F(ProductInformationTest, WithoutABrowserTheClickShowsWhy) {
