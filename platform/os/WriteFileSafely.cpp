@@ -31,6 +31,9 @@ constexpr std::size_t RandomLength = 6;
 constexpr std::size_t HashLength = 16;
 constexpr const char* TempTag = ".qxsave.";
 constexpr const char* BackupTag = ".qxbackup.";
+// Bytes written after which the disk is set to work on them, so that it writes while the rest
+// is still being made instead of all of it at the final sync.
+constexpr off_t WritebackStep = 8 * 1024 * 1024;
 
 // Set when the temporary file cannot carry the target's identity, so only a write in place
 // keeps it.
@@ -641,6 +644,8 @@ int TSaveJob::Restore(const std::string& old, int err) {
 
 int TSaveJob::WriteSource(int fd) {
     FSourceTaken = true;
+    off_t written = 0;
+    off_t started = 0;
     for (;;) {
         std::string_view piece;
         if (int err = FSource.Next(piece); err != 0) {
@@ -651,6 +656,12 @@ int TSaveJob::WriteSource(int fd) {
         }
         if (int err = WriteAll(fd, piece); err != 0) {
             return err;
+        }
+        written += static_cast<off_t>(piece.size());
+        if (written - started >= WritebackStep) {
+            // Only a head start: the final sync reports what the disk refuses.
+            FSys.SyncFileRange(fd, started, written - started);
+            started = written;
         }
     }
 }

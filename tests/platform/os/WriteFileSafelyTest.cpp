@@ -254,6 +254,28 @@ TEST_F(SafeWriter, BytesGivenInPiecesAreWrittenWholeOrNotAtAll) {
     }
 }
 
+TEST_F(SafeWriter, ALongStreamStartsTheDiskEarlyAndARefusedStartIsNoFailure) {
+    mkdir(Work.c_str(), 0755);
+    WriteFile(Target, OldText);
+    std::string bytes;
+    for (int line = 0; bytes.size() < 20 * 1024 * 1024; ++line) {
+        bytes += "line " + std::to_string(line) + "\n";
+    }
+    TPieces pieces(bytes, 20);
+    TFaultyCalls calls;
+    calls.FailEvery = Call::SyncFileRange;
+    calls.EveryErrno = EIO;
+    {
+        TCallsInUse use(calls);
+        ASSERT_TRUE(WriteFileSafely(Target, pieces).Ok());
+    }
+    EXPECT_TRUE(ReadFile(Target) == bytes);
+    auto started = std::find(calls.Made.begin(), calls.Made.end(), Call::SyncFileRange);
+    auto lastWrite = std::find(calls.Made.rbegin(), calls.Made.rend(), Call::Write).base();
+    EXPECT_LT(started, lastWrite) << "the disk starts before the last piece is written";
+    EXPECT_GE(std::count(calls.Made.begin(), calls.Made.end(), Call::SyncFileRange), 2);
+}
+
 TEST_F(SafeWriter, ShortWritesAreContinued) {
     for (const TScenario& scenario : Scenarios) {
         std::filesystem::remove_all(Work);
