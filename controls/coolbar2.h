@@ -54,7 +54,7 @@ using TCoolDrawSectionEvent =
     std::function<void(TCoolBar2* Sender, TCoolSection2* Section, const TRect& Rect, bool Pressed,
                        bool Hot, bool Enabled)>;
 
-class TCoolBar2 : public THeaderControl, public TSectionTexts {
+class TCoolBar2 : public THeaderControl, public THeaderSectionTexts {
 public:
     QX_CLASS_INFO
     explicit TCoolBar2(TComponent* AOwner);
@@ -82,7 +82,7 @@ public:
     virtual void DrawSection(TCoolSection2* Section, const TRect& Rect, bool Pressed, bool Hot,
                              bool Enabled);
     void DrawBackground(const TRect& Rect, int XOffset, int YOffset);
-    void UpdateHeader(THeaderSection* Section) override;
+    void UpdateHeader(TBaseHeaderSection* Section) override;
 
     // "rnHeaders" (the header's), then "rnCoolHeaders": per section its three image indexes
     // and Disabled.
@@ -90,24 +90,23 @@ public:
                          std::size_t DataLen) override;
     bool WriteSCUResource(TResourceStream& Stream) override;
 
-    // The section texts, for the language walk.
-    int SectionTextCount() const override;
-    std::string SectionText(int Index) const override;
-    void SetSectionText(int Index, const std::string& Value) override;
-
     TCoolDrawSectionEvent OnDrawSection;
 
 protected:
     void SetupComponent() override;
+    // The sections, for the language walk.
+    TBaseHeaderSections& TextSections() const override;
     void Notification(TComponent* AComponent, TOperation Operation) override;
-    void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) override;
+    // A disabled section is never clicked; a press also waits while the bar is designed.
+    bool CanClick(TBaseHeaderSection* Section) override;
+    bool CanPress(TBaseHeaderSection* Section) override;
     void MouseMove(TShiftState Shift, int X, int Y) override;
     void MouseDblClick(TMouseButton Button, TShiftState Shift, int X, int Y) override;
     void Redraw(const TRect& UpdateRect) override;
 
 private:
     void EvFMouseTimer(TObject* Sender);
-    TCoolSection2* CoolSection(THeaderSection* Section) const;
+    TCoolSection2* CoolSection(TBaseHeaderSection* Section) const;
     void DrawMasked(const TBitmap* Bitmap, const TBitmap* Mask, int X, int Y);
 
     std::unique_ptr<TBitmap> FBackgroundBitmap;
