@@ -74,27 +74,71 @@ focus() {
   wait_for "window $1 has the focus" has_focus "$1"
 }
 
-# wait_window NAME: the id of the first visible window whose title matches NAME.
-wait_window() {
-  local id
-  for _ in $(seq 100); do
-    id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1 || true)
-    if [[ -n "$id" ]]; then
-      echo "$id"
-      return 0
-    fi
+# poll COMMAND...: runs COMMAND until it succeeds, for up to thirty seconds (a slow machine
+# under load, a sanitizer build); fails after that.
+poll() {
+  local end=$((SECONDS + 30))
+  until "$@"; do
+    ((SECONDS < end)) || return 1
     sleep 0.1
   done
-  return 1
+}
+
+visible_window() {
+  FOUND=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1 || true)
+  [[ -n "$FOUND" ]]
+}
+
+# geometry WINDOW: "x y width height" of the window on the screen.
+geometry() {
+  xwininfo -id "$1" 2>/dev/null | awk '/Absolute upper-left X/ {x = $NF}
+    /Absolute upper-left Y/ {y = $NF} /^ *Width:/ {w = $NF} /^ *Height:/ {h = $NF}
+    END {print x, y, w, h}'
+}
+
+framed_by_wm() {
+  [[ -z "$WM_PID" ]] || xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | grep -q '= [0-9]'
+}
+
+# settled WINDOW: polled, succeeds once the window is framed (under a window manager) and has
+# kept its place and size for half a second: qx places a window again once its frame is
+# known, so a click computed from the first place could miss.
+PLACE=
+STILL=0
+settled() {
+  local now
+  now=$(geometry "$1")
+  if framed_by_wm "$1" && [[ -n "$now" && "$now" == "$PLACE" ]]; then
+    STILL=$((STILL + 1))
+  else
+    STILL=0
+  fi
+  PLACE=$now
+  ((STILL >= 5))
+}
+
+# wait_settled WINDOW: waits until the window stands still where it was put.
+wait_settled() {
+  PLACE=
+  STILL=0
+  poll settled "$1"
+}
+
+# wait_window NAME: the id of the first visible window whose title matches NAME, once it has
+# settled.
+wait_window() {
+  poll visible_window "$1" || return 1
+  wait_settled "$FOUND" || return 1
+  echo "$FOUND"
+}
+
+no_window() {
+  ! xdotool search --onlyvisible --name "$1" >/dev/null 2>&1
 }
 
 # wait_gone NAME: waits until no visible window's title matches NAME.
 wait_gone() {
-  for _ in $(seq 100); do
-    xdotool search --onlyvisible --name "$1" >/dev/null 2>&1 || return 0
-    sleep 0.1
-  done
-  fail "a window \"$1\" stays open"
+  poll no_window "$1" || fail "a window \"$1\" stays open"
 }
 
 has_focus() {
@@ -102,15 +146,11 @@ has_focus() {
     xdotool getwindowfocus -f 2>/dev/null | grep -qx "$1"
 }
 
-# wait_for WHAT COMMAND...: polls COMMAND for up to ten seconds.
+# wait_for WHAT COMMAND...: polls COMMAND until it succeeds; fails with WHAT if it never does.
 wait_for() {
   local what=$1
   shift
-  for _ in $(seq 100); do
-    "$@" && return 0
-    sleep 0.1
-  done
-  fail "$what"
+  poll "$@" || fail "$what"
 }
 
 title_is() {
