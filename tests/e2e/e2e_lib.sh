@@ -66,12 +66,18 @@ start_qx() {
 # manager nothing else does either).
 focus() {
   xdotool mousemove --window "$1" 150 60
+  wait_for "window $1 has the focus" take_focus "$1"
+}
+
+# take_focus WINDOW: polled, asks for the focus again each time, since a window manager may
+# pass over a request made while it still handles the window that went.
+take_focus() {
   if [[ -n "$WM_PID" ]]; then
     xdotool windowactivate "$1" 2>/dev/null || true
   else
     xdotool windowfocus "$1" 2>/dev/null || true
   fi
-  wait_for "window $1 has the focus" has_focus "$1"
+  has_focus "$1"
 }
 
 # poll COMMAND...: runs COMMAND until it succeeds, for up to thirty seconds (a slow machine
