@@ -17,26 +17,14 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <limits>
 
 namespace {
 
 const char* const ResCoolHeaders = "rnCoolHeaders";
 constexpr int MouseTimerInterval = 50;
-// Section edges stay below this, so that adding a width or the spacing cannot overflow.
-constexpr std::int64_t MaxPosition = std::numeric_limits<int>::max() / 2;
 
-THeaderSections* MakeCoolSections(THeaderControl* Owner) {
-    return new TCoolSections2(Owner);
-}
-
-TRect Intersection(const TRect& A, const TRect& B) {
-    return Rect(std::max(A.Left, B.Left), std::max(A.Bottom, B.Bottom), std::min(A.Right, B.Right),
-                std::min(A.Top, B.Top));
-}
-
-TRect Shrunk(const TRect& R, int By) {
-    return Rect(R.Left + By, R.Bottom + By, R.Right - By, R.Top - By);
+TBaseHeaderSections* MakeCoolSections(TBaseHeaderControl* Owner) {
+    return new TCoolSections2(static_cast<THeaderControl*>(Owner));
 }
 
 // A modulo in 0 .. Divisor - 1 for any sign of Value.
@@ -160,7 +148,7 @@ TCoolSections2& TCoolBar2::GetSections() {
     return static_cast<TCoolSections2&>(Sections());
 }
 
-TCoolSection2* TCoolBar2::CoolSection(THeaderSection* Section) const {
+TCoolSection2* TCoolBar2::CoolSection(TBaseHeaderSection* Section) const {
     return dynamic_cast<TCoolSection2*>(Section);
 }
 
@@ -230,7 +218,7 @@ void TCoolBar2::Redraw(const TRect& UpdateRect) {
         const bool Pressed = S == ClickSection();
         const bool Hot = S == FActiveSection;
         const bool Enabled = !S->Disabled();
-        const TRect Clip = Intersection(Rc, UpdateRect);
+        const TRect Clip = Intersect(Rc, UpdateRect);
         if (!Clip.IsEmpty()) {
             C.SetClipRect(Clip);
             if (S->Style() == hsOwnerDraw && OnDrawSection)
@@ -238,17 +226,18 @@ void TCoolBar2::Redraw(const TRect& UpdateRect) {
             else
                 DrawSection(S, Rc, Pressed, Hot, Enabled);
         }
-        const std::int64_t GapRight = std::min<std::int64_t>(
-            std::int64_t(Rc.Right) + Spacing(), std::min<std::int64_t>(Width() - 1, MaxPosition));
+        const std::int64_t GapRight =
+            std::min<std::int64_t>(std::int64_t(Rc.Right) + Spacing(),
+                                   std::min<std::int64_t>(Width() - 1, MaxHeaderPosition));
         const TRect Gap =
-            Intersection(Rect(Rc.Right + 1, Rc.Bottom, int(GapRight), Rc.Top), UpdateRect);
+            Intersect(Rect(Rc.Right + 1, Rc.Bottom, int(GapRight), Rc.Top), UpdateRect);
         if (Spacing() > 0 && !Gap.IsEmpty()) {
             C.SetClipRect(Gap);
             DrawBackground(Gap, 0, 0);
         }
-        Left = std::min(Left + S->Width() + Spacing() + 1, MaxPosition);
+        Left = std::min(Left + S->Width() + Spacing() + 1, MaxHeaderPosition);
     }
-    const TRect Rest = Intersection(
+    const TRect Rest = Intersect(
         Rect(int(std::min<std::int64_t>(Left, Width())), 1, Width() - 1, Rc.Top), UpdateRect);
     if (!Rest.IsEmpty()) {
         C.SetClipRect(Rest);
@@ -389,8 +378,8 @@ void TCoolBar2::DrawBackground(const TRect& Rect, int XOffset, int YOffset) {
     }
 }
 
-void TCoolBar2::UpdateHeader(THeaderSection* Section) {
-    const int L = Section->Left();
+void TCoolBar2::UpdateHeader(TBaseHeaderSection* Section) {
+    const int L = Section->GetLeft();
     TRect R = Rect(L, 0, L + Section->Width() + 1, Height() - 1);
     if (!FFlat)
         R = Shrunk(R, 2 * BevelWidth());
@@ -429,19 +418,13 @@ void TCoolBar2::EvFMouseTimer(TObject* /*Sender*/) {
         UpdateHeader(Old);
 }
 
-void TCoolBar2::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) {
-    TControl::MouseDown(Button, Shift, X, Y);
-    if (Button != mbLeft)
-        return;
-    if (THeaderSection* S = SizingSection(X)) {
-        StartSizing(S);
-        return;
-    }
-    if (ComponentState().Contains(csDesigning))
-        return;
-    TCoolSection2* S = CoolSection(GetMouseHeader(X, Y));
-    if (S != nullptr && S->AllowClick() && !S->Disabled())
-        StartPress(S);
+bool TCoolBar2::CanClick(TBaseHeaderSection* Section) {
+    const TCoolSection2* S = CoolSection(Section);
+    return S != nullptr && S->AllowClick() && !S->Disabled();
+}
+
+bool TCoolBar2::CanPress(TBaseHeaderSection* Section) {
+    return !ComponentState().Contains(csDesigning) && CanClick(Section);
 }
 
 void TCoolBar2::MouseDblClick(TMouseButton Button, TShiftState Shift, int X, int Y) {
@@ -449,8 +432,8 @@ void TCoolBar2::MouseDblClick(TMouseButton Button, TShiftState Shift, int X, int
         THeaderControl::MouseDblClick(Button, Shift, X, Y);
         return;
     }
-    TCoolSection2* S = CoolSection(GetMouseHeader(X, Y));
-    if (S != nullptr && S->AllowClick() && !S->Disabled())
+    TBaseHeaderSection* S = GetMouseHeader(X, Y);
+    if (S != nullptr && CanClick(S))
         THeaderControl::MouseDblClick(Button, Shift, X, Y);
 }
 

@@ -82,7 +82,7 @@ public:
     virtual void DrawSection(TCoolSection2* Section, const TRect& Rect, bool Pressed, bool Hot,
                              bool Enabled);
     void DrawBackground(const TRect& Rect, int XOffset, int YOffset);
-    void UpdateHeader(THeaderSection* Section) override;
+    void UpdateHeader(TBaseHeaderSection* Section) override;
 
     // "rnHeaders" (the header's), then "rnCoolHeaders": per section its three image indexes
     // and Disabled.
@@ -100,14 +100,16 @@ public:
 protected:
     void SetupComponent() override;
     void Notification(TComponent* AComponent, TOperation Operation) override;
-    void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) override;
+    // A disabled section is never clicked; a press also waits while the bar is designed.
+    bool CanClick(TBaseHeaderSection* Section) override;
+    bool CanPress(TBaseHeaderSection* Section) override;
     void MouseMove(TShiftState Shift, int X, int Y) override;
     void MouseDblClick(TMouseButton Button, TShiftState Shift, int X, int Y) override;
     void Redraw(const TRect& UpdateRect) override;
 
 private:
     void EvFMouseTimer(TObject* Sender);
-    TCoolSection2* CoolSection(THeaderSection* Section) const;
+    TCoolSection2* CoolSection(TBaseHeaderSection* Section) const;
     void DrawMasked(const TBitmap* Bitmap, const TBitmap* Mask, int X, int Y);
 
     std::unique_ptr<TBitmap> FBackgroundBitmap;

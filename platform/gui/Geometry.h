@@ -31,3 +31,14 @@ struct TRect {
 inline TRect Rect(int Left, int Bottom, int Right, int Top) {
     return TRect{Left, Bottom, Right, Top};
 }
+
+// What A and B both cover; empty when they do not meet.
+inline TRect Intersect(const TRect& A, const TRect& B) {
+    return Rect(A.Left > B.Left ? A.Left : B.Left, A.Bottom > B.Bottom ? A.Bottom : B.Bottom,
+                A.Right < B.Right ? A.Right : B.Right, A.Top < B.Top ? A.Top : B.Top);
+}
+
+// R moved By pixels inwards on every side.
+inline TRect Shrunk(const TRect& R, int By) {
+    return Rect(R.Left + By, R.Bottom + By, R.Right - By, R.Top - By);
+}

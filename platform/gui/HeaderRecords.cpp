@@ -3,6 +3,7 @@
 
 #include "platform/core/Exception.h"
 #include "platform/core/TResourceStream.h"
+#include "platform/gui/TBaseHeaderControl.h"
 
 const char* const ResHeaders = "rnHeaders";
 
@@ -32,6 +33,15 @@ void WriteRecord(TResourceWriter& Writer, const THeaderRecord& R) {
     Writer.WriteInt32(R.Alignment);
 }
 
+// A stored style or alignment; a number the enumeration lacks gives its first value.
+THeaderSectionStyle StyleOfRecord(std::int32_t Value) {
+    return Value == hsOwnerDraw ? hsOwnerDraw : hsText;
+}
+
+TAlignment AlignmentOfRecord(std::int32_t Value) {
+    return Value == taRightJustify || Value == taCenter ? TAlignment(Value) : taLeftJustify;
+}
+
 } // namespace
 
 void RaiseDamagedResource(const std::string& ResName, std::int64_t Announced, std::int64_t Found) {
@@ -56,12 +66,20 @@ void ReadHeaderRecords(const std::uint8_t* Data, std::size_t DataLen,
     }
 }
 
-THeaderSectionStyle StyleOfRecord(std::int32_t Value) {
-    return Value == hsOwnerDraw ? hsOwnerDraw : hsText;
+void ApplyHeaderRecord(TBaseHeaderSection& Section, const THeaderRecord& R) {
+    Section.SetText(R.Text);
+    Section.SetStyle(StyleOfRecord(R.Style));
+    Section.SetAlignment(AlignmentOfRecord(R.Alignment));
+    Section.SetWidth(R.Width);
+    Section.SetMinWidth(R.MinWidth);
+    Section.SetMaxWidth(R.MaxWidth);
+    Section.SetAllowClick(R.AllowClick);
+    Section.SetAllowSize(R.AllowSize);
 }
 
-TAlignment AlignmentOfRecord(std::int32_t Value) {
-    return Value == taRightJustify || Value == taCenter ? TAlignment(Value) : taLeftJustify;
+THeaderRecord HeaderRecordOf(const TBaseHeaderSection& Section) {
+    return {Section.Text(),     Section.Style(),      Section.Width(),     Section.MinWidth(),
+            Section.MaxWidth(), Section.AllowClick(), Section.AllowSize(), Section.Alignment()};
 }
 
 bool WriteHeaderResource(TResourceStream& Stream, int Count,

@@ -11,6 +11,7 @@
 #include <functional>
 #include <string>
 
+class TBaseHeaderSection;
 class TResourceStream;
 
 extern const char* const ResHeaders;
@@ -39,25 +40,8 @@ bool WriteHeaderResource(TResourceStream& Stream, int Count,
 [[noreturn]] void RaiseDamagedResource(const std::string& ResName, std::int64_t Announced = -1,
                                        std::int64_t Found = 0);
 
-// A stored style or alignment; a number the enumeration lacks gives its first value.
-THeaderSectionStyle StyleOfRecord(std::int32_t Value);
-TAlignment AlignmentOfRecord(std::int32_t Value);
-
 // Gives a section the values of a record, in the stored order: text, style, alignment, width,
 // then the bounds (so the stored bounds clamp the width), then the two flags.
-template <typename TSection> void ApplyHeaderRecord(TSection& Section, const THeaderRecord& R) {
-    Section.SetText(R.Text);
-    Section.SetStyle(StyleOfRecord(R.Style));
-    Section.SetAlignment(AlignmentOfRecord(R.Alignment));
-    Section.SetWidth(R.Width);
-    Section.SetMinWidth(R.MinWidth);
-    Section.SetMaxWidth(R.MaxWidth);
-    Section.SetAllowClick(R.AllowClick);
-    Section.SetAllowSize(R.AllowSize);
-}
-
+void ApplyHeaderRecord(TBaseHeaderSection& Section, const THeaderRecord& R);
 // The record of a section.
-template <typename TSection> THeaderRecord HeaderRecordOf(const TSection& Section) {
-    return {Section.Text(),     Section.Style(),      Section.Width(),     Section.MinWidth(),
-            Section.MaxWidth(), Section.AllowClick(), Section.AllowSize(), Section.Alignment()};
-}
+THeaderRecord HeaderRecordOf(const TBaseHeaderSection& Section);

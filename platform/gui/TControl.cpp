@@ -36,11 +36,6 @@ TRect Union(const TRect& A, const TRect& B) {
                 std::max(A.Top, B.Top));
 }
 
-TRect Intersect(const TRect& A, const TRect& B) {
-    return Rect(std::max(A.Left, B.Left), std::max(A.Bottom, B.Bottom), std::min(A.Right, B.Right),
-                std::min(A.Top, B.Top));
-}
-
 bool IsPaintWidget(QWidget* Widget) {
     return dynamic_cast<TControlWidget*>(Widget) != nullptr;
 }
