@@ -34,20 +34,30 @@ fail() {
   exit 1
 }
 
+# poll COMMAND...: runs COMMAND until it succeeds, for up to thirty seconds (a slow machine
+# under load, a sanitizer build); fails after that.
+poll() {
+  local end=$((SECONDS + 30))
+  until "$@"; do
+    ((SECONDS < end)) || return 1
+    sleep 0.1
+  done
+}
+
 # The window manager, when the test runs under one: started on the display and waited for.
 wm_running() {
   wmctrl -m >/dev/null 2>&1
+}
+
+wm_up_or_gone() {
+  wm_running || ! kill -0 "$WM_PID" 2>/dev/null
 }
 
 if [[ "${QX_E2E_WM:-}" == openbox ]]; then
   for _ in 1 2 3; do
     openbox --sm-disable >"$WORK/openbox.log" 2>&1 &
     WM_PID=$!
-    for _ in $(seq 50); do
-      wm_running && break
-      kill -0 "$WM_PID" 2>/dev/null || break
-      sleep 0.1
-    done
+    poll wm_up_or_gone || true
     wm_running && break
     sleep 0.5
   done
@@ -78,16 +88,6 @@ take_focus() {
     xdotool windowfocus "$1" 2>/dev/null || true
   fi
   has_focus "$1"
-}
-
-# poll COMMAND...: runs COMMAND until it succeeds, for up to thirty seconds (a slow machine
-# under load, a sanitizer build); fails after that.
-poll() {
-  local end=$((SECONDS + 30))
-  until "$@"; do
-    ((SECONDS < end)) || return 1
-    sleep 0.1
-  done
 }
 
 visible_window() {
