@@ -2,18 +2,12 @@
 // every exit but OK.
 #include "controls/CoolSectionsEditor.h"
 
-#include "controls/SectionsEditorFields.h"
-#include "platform/core/Exception.h"
+#include "platform/gui/InsertControls.h"
 #include "platform/gui/TButton.h"
 #include "platform/gui/TCheckBox.h"
-#include "platform/gui/TComboBox.h"
 #include "platform/gui/TEdit.h"
-#include "platform/gui/TGroupBox.h"
-#include "platform/gui/TLabel.h"
 #include "platform/gui/TListBox.h"
-#include "support/QVKDialogs.h"
 
-#include <memory>
 #include <vector>
 
 namespace {
@@ -22,13 +16,11 @@ const char* const Title = "CoolBar sections editor";
 
 TButton* AddButton(TForm* Dialog, int Left, int Bottom, int Width, const std::string& Text,
                    const std::string& Hint) {
-    auto* button = InsertControl<TButton>(Dialog, Left, Bottom, Width, 30, PlatformMnemonics(Text));
-    button->SetHint(Hint);
-    return button;
+    return InsertButton(Dialog, Left, Bottom, Width, 30, PlatformMnemonics(Text), Hint);
 }
 
 TEdit* AddField(TForm* Dialog, int Left, int Bottom, int Width) {
-    return InsertControl<TEdit>(Dialog, Left, Bottom, Width, 20, "");
+    return InsertEdit(Dialog, Left, Bottom, Width, 20, "", "");
 }
 
 } // namespace
@@ -49,29 +41,16 @@ std::string PlatformMnemonics(const std::string& Caption) {
 }
 
 TClassPropertyEditorReturn TCoolSectionsPropertyEditor::Execute(TPersistent*& ClassToEdit) {
+    // The copy does not keep the Hints (a section's Assign leaves them), so they are kept here.
     auto* sections = dynamic_cast<TCoolSections2*>(ClassToEdit);
-    if (sections == nullptr || sections->HeaderControl() == nullptr)
-        return peNoEditor;
-    TCoolSections2 backup(nullptr);
-    backup.Assign(sections);
     std::vector<std::string> hints;
-    for (int i = 0; i < sections->Count(); ++i)
+    for (int i = 0; sections != nullptr && i < sections->Count(); ++i)
         hints.push_back(sections->GetSection(i)->Hint);
-    std::unique_ptr<TCoolSectionsPropEditDialog> dialog(
-        CreateComponent<TCoolSectionsPropEditDialog>(nullptr));
-    dialog->SetSections(sections);
-    while (dialog->ShowModal() == cmOK) {
-        try {
-            dialog->StoreItem();
-            return peOk;
-        } catch (const EConvertError& E) {
-            DoErrorDlg(Title, E.what());
-        }
-    }
-    sections->Assign(&backup);
-    for (int i = 0; i < sections->Count(); ++i)
+    const TClassPropertyEditorReturn result =
+        EditSections<TCoolSectionsPropEditDialog, TCoolSections2>(ClassToEdit, Title);
+    for (int i = 0; result == peCancel && i < sections->Count(); ++i)
         sections->GetSection(i)->Hint = hints[static_cast<std::size_t>(i)];
-    return peCancel;
+    return result;
 }
 
 const TClass& TCoolSectionsPropEditDialog::ClassInfo() {
@@ -88,8 +67,8 @@ void TCoolSectionsPropEditDialog::SetupComponent() {
     SetClientHeight(380);
     OnSetupShow = [this](TObject* Sender) { DialogSetupShow(Sender); };
 
-    InsertControl<TGroupBox>(this, 10, 50, 180, 290, "Sections");
-    FListBox = InsertControl<TListBox>(this, 20, 140, 160, 180, "");
+    InsertGroupBox(this, 10, 50, 180, 290, "Sections");
+    FListBox = InsertListBox(this, 20, 140, 160, 180, "");
     FListBox->OnItemFocus = [this](TObject* S, int I) { ListItemFocus(S, I); };
     AddButton(this, 20, 60, 70, "&New", "New Section")->OnClick = [this](TObject* S) {
         NewClicked(S);
@@ -104,30 +83,26 @@ void TCoolSectionsPropEditDialog::SetupComponent() {
         MoveDownClicked(S);
     };
 
-    InsertControl<TGroupBox>(this, 200, 50, 230, 290, "Section Properties");
-    InsertControl<TLabel>(this, 210, 290, 50, 20, "Text");
+    InsertGroupBox(this, 200, 50, 230, 290, "Section Properties");
+    InsertLabel(this, 210, 290, 50, 20, "Text");
     FText = AddField(this, 280, 295, 140);
-    InsertControl<TLabel>(this, 210, 260, 100, 20, "Width");
+    InsertLabel(this, 210, 260, 100, 20, "Width");
     FWidth = AddField(this, 280, 265, 140);
-    InsertControl<TLabel>(this, 210, 230, 60, 20, "Min/Max");
+    InsertLabel(this, 210, 230, 60, 20, "Min/Max");
     FMinWidth = AddField(this, 280, 235, 65);
     FMaxWidth = AddField(this, 355, 235, 65);
-    InsertControl<TLabel>(this, 210, 200, 100, 20, "Style");
-    FStyle = InsertControl<TComboBox>(this, 280, 205, 140, 20, "");
-    FStyle->SetStyle(csDropDownList);
-    FStyle->SetItemTexts(StyleTexts());
-    InsertControl<TLabel>(this, 210, 170, 100, 20, "Alignment");
-    FAlignment = InsertControl<TComboBox>(this, 280, 175, 140, 20, "");
-    FAlignment->SetStyle(csDropDownList);
-    FAlignment->SetItemTexts(AlignmentTexts());
-    FAllowClick = InsertControl<TCheckBox>(this, 210, 135, 100, 20, "Allow Click");
-    FAllowSize = InsertControl<TCheckBox>(this, 210, 115, 100, 20, "Allow Size");
-    FDisabled = InsertControl<TCheckBox>(this, 210, 95, 100, 20, "Disabled");
-    InsertControl<TLabel>(this, 300, 133, 100, 20, "Image");
+    InsertLabel(this, 210, 200, 100, 20, "Style");
+    FStyle = InsertStyleBox(280, 205, 140);
+    InsertLabel(this, 210, 170, 100, 20, "Alignment");
+    FAlignment = InsertAlignmentBox(280, 175, 140);
+    FAllowClick = InsertCheckBox(this, 210, 135, 100, 20, "Allow Click", "");
+    FAllowSize = InsertCheckBox(this, 210, 115, 100, 20, "Allow Size", "");
+    FDisabled = InsertCheckBox(this, 210, 95, 100, 20, "Disabled", "");
+    InsertLabel(this, 300, 133, 100, 20, "Image");
     FImage = AddField(this, 400, 138, 20);
-    InsertControl<TLabel>(this, 300, 113, 100, 20, "HotImage");
+    InsertLabel(this, 300, 113, 100, 20, "HotImage");
     FHotImage = AddField(this, 400, 118, 20);
-    InsertControl<TLabel>(this, 300, 93, 100, 20, "DisabledImage");
+    InsertLabel(this, 300, 93, 100, 20, "DisabledImage");
     FDisabledImage = AddField(this, 400, 98, 20);
     AddButton(this, 210, 60, 200, "Update", "Update Section")->OnClick = [this](TObject* S) {
         UpdateClicked(S);
@@ -182,8 +157,8 @@ void TCoolSectionsPropEditDialog::StoreItem() {
     s->SetDisabled(FDisabled->Checked());
     s->SetAllowClick(FAllowClick->Checked());
     s->SetAllowSize(FAllowSize->Checked());
-    s->SetStyle(StyleOf(*FStyle));
-    s->SetAlignment(AlignmentOf(*FAlignment));
+    s->SetStyle(ChosenStyle());
+    s->SetAlignment(ChosenAlignment());
     if (s->Text() == FText->Text())
         return;
     s->SetText(FText->Text());
@@ -195,17 +170,10 @@ void TCoolSectionsPropEditDialog::ListItemFocus(TObject* /*Sender*/, int Index) 
     StoreItem();
     TCoolSection2* s = FSections->GetSection(Index);
     FCurrentSection = s;
-    FText->SetText(s->Text());
-    FWidth->SetText(std::to_string(s->Width()));
-    FMinWidth->SetText(std::to_string(s->MinWidth()));
-    FMaxWidth->SetText(std::to_string(s->MaxWidth()));
+    ShowFields(*s);
     FImage->SetText(std::to_string(s->Image()));
     FHotImage->SetText(std::to_string(s->HotImage()));
     FDisabledImage->SetText(std::to_string(s->DisabledImage()));
-    FStyle->SetItemIndex(StyleItem(s->Style()));
-    FAlignment->SetItemIndex(AlignmentItem(s->Alignment()));
-    FAllowClick->SetChecked(s->AllowClick());
-    FAllowSize->SetChecked(s->AllowSize());
     FDisabled->SetChecked(s->Disabled());
 }
 

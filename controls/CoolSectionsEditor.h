@@ -2,16 +2,11 @@
 // edits the bar's own sections and puts a copy back unless it is left with OK.
 #pragma once
 
+#include "controls/SectionsPropEditDialog.h"
 #include "controls/coolbar2.h"
 #include "platform/core/ClassPropertyEditor.h"
-#include "support/DialogForm.h"
 
 #include <string>
-
-class TCheckBox;
-class TComboBox;
-class TEdit;
-class TListBox;
 
 class TCoolSectionsPropertyEditor : public TClassPropertyEditor {
 public:
@@ -19,26 +14,19 @@ public:
 };
 
 // The dialog, built in code.
-class TCoolSectionsPropEditDialog : public TDialogForm {
+class TCoolSectionsPropEditDialog : public TSectionsPropEditDialog {
 public:
     QX_CLASS_INFO
-    explicit TCoolSectionsPropEditDialog(TComponent* AOwner) : TDialogForm(AOwner) {}
+    explicit TCoolSectionsPropEditDialog(TComponent* AOwner) : TSectionsPropEditDialog(AOwner) {}
 
     void SetSections(TCoolSections2* Sections) { FSections = Sections; }
     // Copies the fields into the shown section; a number field that does not convert raises
     // EConvertError naming the field, and then nothing is stored.
-    void StoreItem();
+    void StoreItem() override;
 
-    TListBox* ListBox() const { return FListBox; }
-    TEdit* TextField() const { return FText; }
-    TEdit* WidthField() const { return FWidth; }
-    TEdit* MinWidthField() const { return FMinWidth; }
-    TEdit* MaxWidthField() const { return FMaxWidth; }
     TEdit* ImageField() const { return FImage; }
     TEdit* HotImageField() const { return FHotImage; }
     TEdit* DisabledImageField() const { return FDisabledImage; }
-    TComboBox* StyleBox() const { return FStyle; }
-    TComboBox* AlignmentBox() const { return FAlignment; }
     TCheckBox* DisabledBox() const { return FDisabled; }
 
     void NewClicked(TObject* Sender);
@@ -58,18 +46,9 @@ private:
     void Move(int By);
 
     TCoolSections2* FSections = nullptr;
-    TListBox* FListBox = nullptr;
-    TEdit* FText = nullptr;
-    TEdit* FWidth = nullptr;
-    TEdit* FMinWidth = nullptr;
-    TEdit* FMaxWidth = nullptr;
     TEdit* FImage = nullptr;
     TEdit* FHotImage = nullptr;
     TEdit* FDisabledImage = nullptr;
-    TComboBox* FStyle = nullptr;
-    TComboBox* FAlignment = nullptr;
-    TCheckBox* FAllowClick = nullptr;
-    TCheckBox* FAllowSize = nullptr;
     TCheckBox* FDisabled = nullptr;
     TCoolSection2* FCurrentSection = nullptr;
     bool FFilled = false;

@@ -3,15 +3,10 @@
 #pragma once
 
 #include "controls/CustomHeaderControl.h"
+#include "controls/SectionsPropEditDialog.h"
 #include "platform/core/ClassPropertyEditor.h"
-#include "support/DialogForm.h"
 
 #include <string>
-
-class TCheckBox;
-class TComboBox;
-class TEdit;
-class TListBox;
 
 class TCustomHeaderSectionsPropertyEditor : public TClassPropertyEditor {
 public:
@@ -19,25 +14,16 @@ public:
 };
 
 // The dialog, built in code with fixed texts.
-class TCustomHeaderSectionsPropEditDialog : public TDialogForm {
+class TCustomHeaderSectionsPropEditDialog : public TSectionsPropEditDialog {
 public:
     QX_CLASS_INFO
-    explicit TCustomHeaderSectionsPropEditDialog(TComponent* AOwner) : TDialogForm(AOwner) {}
+    explicit TCustomHeaderSectionsPropEditDialog(TComponent* AOwner)
+        : TSectionsPropEditDialog(AOwner) {}
 
     // The collection edited; filled into the list with the first section shown.
     void SetSections(TCustomHeaderSections* Sections);
     // Copies the fields into the current section.
-    void StoreItem();
-
-    TListBox* ListBox() const { return FListBox; }
-    TEdit* TextField() const { return FText; }
-    TEdit* WidthField() const { return FWidth; }
-    TEdit* MinWidthField() const { return FMinWidth; }
-    TEdit* MaxWidthField() const { return FMaxWidth; }
-    TComboBox* StyleBox() const { return FStyle; }
-    TComboBox* AlignmentBox() const { return FAlignment; }
-    TCheckBox* AllowClickBox() const { return FAllowClick; }
-    TCheckBox* AllowSizeBox() const { return FAllowSize; }
+    void StoreItem() override;
 
     void NewClicked(TObject* Sender);
     void DeleteClicked(TObject* Sender);
@@ -54,21 +40,11 @@ private:
     void MaxWidthChange(TObject* Sender);
     void StyleSelect(TObject* Sender, int Index);
     void AlignmentSelect(TObject* Sender, int Index);
-    void ShowSection();
     void RelabelItems();
 
     TCustomHeaderSections* FSections = nullptr;
-    TListBox* FListBox = nullptr;
-    TEdit* FText = nullptr;
-    TEdit* FWidth = nullptr;
-    TEdit* FMinWidth = nullptr;
-    TEdit* FMaxWidth = nullptr;
-    TComboBox* FStyle = nullptr;
-    TComboBox* FAlignment = nullptr;
     TCustomHeaderSection* FCurrentSection = nullptr;
     int FCurrentIndex = -1;
-    TCheckBox* FAllowClick = nullptr;
-    TCheckBox* FAllowSize = nullptr;
 };
 
 // The list label of the section at Index: "0 - Name", or "0 - (Untitled)" for no text.

@@ -232,18 +232,6 @@ bool TMultiColumnListBox::WriteSCUResource(TResourceStream& Stream) {
     return Written;
 }
 
-int TMultiColumnListBox::SectionTextCount() const {
-    return FHeader->GetSections().Count();
-}
-
-std::string TMultiColumnListBox::SectionText(int Index) const {
-    return FHeader->GetSections().GetItem(Index)->Text();
-}
-
-void TMultiColumnListBox::SetSectionText(int Index, const std::string& Value) {
-    FHeader->GetSections().GetItem(Index)->SetText(Value);
-}
-
 void TMultiColumnListBox::DrawListBoxItem(TObject* /*Sender*/, TCanvas& Canvas, int Index,
                                           const TRect& Rect, TOwnerDrawState State) {
     const TRect C = Canvas.ClipRect();

@@ -13,7 +13,7 @@
 
 class TImageList;
 
-class TMultiColumnListBox : public TControl, public TSectionTexts {
+class TMultiColumnListBox : public TControl, public THeaderSectionTexts {
 public:
     QX_CLASS_INFO
     explicit TMultiColumnListBox(TComponent* AOwner) : TControl(AOwner) {}
@@ -40,17 +40,14 @@ public:
                          std::size_t DataLen) override;
     bool WriteSCUResource(TResourceStream& Stream) override;
 
-    // The column captions, for the language walk.
-    int SectionTextCount() const override;
-    std::string SectionText(int Index) const override;
-    void SetSectionText(int Index, const std::string& Value) override;
-
     // The inner list box's events, the list box the sender.
     TItemEvent OnItemFocus;
     TItemEvent OnItemSelect;
 
 protected:
     void SetupComponent() override;
+    // The columns, for the language walk.
+    TBaseHeaderSections& TextSections() const override { return FHeader->GetSections(); }
     void Notification(TComponent* AComponent, TOperation Operation) override;
     void Resize() override;
     void SetupShow() override;

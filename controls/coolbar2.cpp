@@ -481,16 +481,8 @@ bool TCoolBar2::WriteSCUResource(TResourceStream& Stream) {
     return Stream.NewResourceEntry(ResCoolHeaders, Writer.Data().data(), Writer.Data().size());
 }
 
-int TCoolBar2::SectionTextCount() const {
-    return const_cast<TCoolBar2*>(this)->GetSections().Count();
-}
-
-std::string TCoolBar2::SectionText(int Index) const {
-    return const_cast<TCoolBar2*>(this)->GetSections().GetSection(Index)->Text();
-}
-
-void TCoolBar2::SetSectionText(int Index, const std::string& Value) {
-    GetSections().GetSection(Index)->SetText(Value);
+TBaseHeaderSections& TCoolBar2::TextSections() const {
+    return const_cast<TCoolBar2*>(this)->GetSections();
 }
 
 void InitCoolBar2Unit() {

@@ -54,7 +54,7 @@ using TCoolDrawSectionEvent =
     std::function<void(TCoolBar2* Sender, TCoolSection2* Section, const TRect& Rect, bool Pressed,
                        bool Hot, bool Enabled)>;
 
-class TCoolBar2 : public THeaderControl, public TSectionTexts {
+class TCoolBar2 : public THeaderControl, public THeaderSectionTexts {
 public:
     QX_CLASS_INFO
     explicit TCoolBar2(TComponent* AOwner);
@@ -90,15 +90,12 @@ public:
                          std::size_t DataLen) override;
     bool WriteSCUResource(TResourceStream& Stream) override;
 
-    // The section texts, for the language walk.
-    int SectionTextCount() const override;
-    std::string SectionText(int Index) const override;
-    void SetSectionText(int Index, const std::string& Value) override;
-
     TCoolDrawSectionEvent OnDrawSection;
 
 protected:
     void SetupComponent() override;
+    // The sections, for the language walk.
+    TBaseHeaderSections& TextSections() const override;
     void Notification(TComponent* AComponent, TOperation Operation) override;
     // A disabled section is never clicked; a press also waits while the bar is designed.
     bool CanClick(TBaseHeaderSection* Section) override;

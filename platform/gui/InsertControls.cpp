@@ -4,6 +4,7 @@
 #include "platform/gui/TButton.h"
 #include "platform/gui/TCheckBox.h"
 #include "platform/gui/TEdit.h"
+#include "platform/gui/TGroupBox.h"
 #include "platform/gui/TLabel.h"
 #include "platform/gui/TListBox.h"
 
@@ -58,4 +59,18 @@ TEdit* InsertEdit(TControl* Parent, int Left, int Bottom, int Width, int Height,
     auto* edit = Insert<TEdit>(Parent, Left, Bottom, Width, Height, Hint);
     edit->SetText(Text);
     return edit;
+}
+
+TGroupBox* InsertGroupBox(TControl* Parent, int Left, int Bottom, int Width, int Height,
+                          const std::string& Caption) {
+    auto* box = Insert<TGroupBox>(Parent, Left, Bottom, Width, Height, "");
+    box->SetCaption(Caption);
+    return box;
+}
+
+TBitBtn* InsertBitBtn(TControl* Parent, int Left, int Bottom, int Width, int Height,
+                      TBitBtnKind Kind, const std::string& Hint) {
+    auto* button = Insert<TBitBtn>(Parent, Left, Bottom, Width, Height, Hint);
+    button->SetKind(Kind);
+    return button;
 }

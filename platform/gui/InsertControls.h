@@ -1,6 +1,7 @@
 // The class library's helpers that build a dialog's controls in code.
 #pragma once
 
+#include "platform/gui/TBitBtn.h"
 #include "platform/gui/TComboBox.h"
 
 #include <string>
@@ -9,6 +10,7 @@ class TButton;
 class TCheckBox;
 class TControl;
 class TEdit;
+class TGroupBox;
 class TLabel;
 class TListBox;
 
@@ -26,3 +28,8 @@ TComboBox* InsertComboBox(TControl* Parent, int Left, int Bottom, int Width, int
                           TComboBoxStyle Style, const std::string& Hint);
 TEdit* InsertEdit(TControl* Parent, int Left, int Bottom, int Width, int Height,
                   const std::string& Text, const std::string& Hint);
+TGroupBox* InsertGroupBox(TControl* Parent, int Left, int Bottom, int Width, int Height,
+                          const std::string& Caption);
+// A button of Kind, which gives its caption, modal result and command.
+TBitBtn* InsertBitBtn(TControl* Parent, int Left, int Bottom, int Width, int Height,
+                      TBitBtnKind Kind, const std::string& Hint);
