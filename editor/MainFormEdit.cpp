@@ -1,6 +1,7 @@
 // The main window's keys, edit commands and modes (word wrap, read-only, the F3 key).
 #include "editor/MainFormUnit.h"
 
+#include "editor/QuietChanges.h"
 #include "platform/gui/TMenuItem.h"
 #include "support/CustomMemo.h"
 
@@ -16,11 +17,11 @@ constexpr TKeyCode KeyCtrlZ = kbChar | kbCtrl | 'z';
 // many edits it takes back (a change-all's undo takes back every replacement).
 void UndoAsOneChange(TMainForm& Form) {
     const bool settingText = Form.FSettingText;
-    Form.FSettingText = true;
-    Form.Memo->BeginUpdate();
-    const bool undone = Form.Memo->Undo();
-    Form.Memo->EndUpdate();
-    Form.FSettingText = settingText;
+    bool undone = false;
+    {
+        const TQuietChanges quiet(*Form.Memo, Form.FSettingText);
+        undone = Form.Memo->Undo();
+    }
     if (undone && !settingText)
         PostMsg(&Form, WM_MEMOCHANGE);
 }

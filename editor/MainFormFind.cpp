@@ -2,6 +2,7 @@
 #include "editor/MainFormUnit.h"
 
 #include "editor/FindFormUnit.h"
+#include "editor/QuietChanges.h"
 #include "editor/ReplaceFormUnit.h"
 #include "platform/core/ShortString.h"
 #include "platform/gui/TCheckBox.h"
@@ -58,28 +59,6 @@ bool ReplacesSelectionFirst(TReplaceCommand Command) {
 bool StopsAtMatch(TReplaceCommand Command) {
     return Command == rcFindOnly || Command == rcReplaceSelectionThenFind;
 }
-
-// While it lives, the changes to the edit control are not reported to the main form and the
-// control does not repaint; both resume when it ends.
-class TQuietChanges {
-public:
-    TQuietChanges(TMemo& Memo, bool& SettingText)
-        : FMemo(Memo), FSettingText(SettingText), FOld(SettingText) {
-        FSettingText = true;
-        FMemo.BeginUpdate();
-    }
-    ~TQuietChanges() {
-        FMemo.EndUpdate();
-        FSettingText = FOld;
-    }
-    TQuietChanges(const TQuietChanges&) = delete;
-    TQuietChanges& operator=(const TQuietChanges&) = delete;
-
-private:
-    TMemo& FMemo;
-    bool& FSettingText;
-    bool FOld;
-};
 
 // Every replacement is a change that automatic saving counts; the change processing runs
 // once for the command, so a save that the count brings comes once, after the last insert.

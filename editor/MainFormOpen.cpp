@@ -3,6 +3,7 @@
 #include "editor/MainFormUnit.h"
 
 #include "editor/LargeFileWarningFormUnit.h"
+#include "editor/QuietChanges.h"
 #include "editor/TextDocument.h"
 #include "platform/core/FileNames.h"
 #include "platform/gui/DragDrop.h"
@@ -104,16 +105,12 @@ bool TMainForm::OpenFile(const std::string& Filename, bool ComplainIfMissing) {
 }
 
 void TMainForm::TextToMemo(TMleBuffer& Text) {
-    FSettingText = true;
     CreateMemo();
-    Memo->BeginUpdate();
-    Screen->SetCursor(crHourGlass);
+    const THourglass hourglass;
+    const TQuietChanges quiet(*Memo, FSettingText);
     ImportText(*Memo, Text, FTextFormat);
     // The loaded text is where the new control starts: an undo must never take it out.
     Memo->ResetUndo();
-    Memo->EndUpdate();
-    Screen->SetCursor(crDefault);
-    FSettingText = false;
 }
 
 void TMainForm::CreateMemo() {

@@ -14,7 +14,12 @@
 #include <algorithm>
 
 std::string TMainForm::WriteDocument(const std::string& Filename, std::string_view Text) {
-    const TSafeWriteResult result = WriteFileSafely(Filename, Text);
+    TBlockSource source(Text);
+    return WriteDocument(Filename, source);
+}
+
+std::string TMainForm::WriteDocument(const std::string& Filename, TSaveSource& Source) {
+    const TSafeWriteResult result = WriteFileSafely(Filename, Source);
     if (result.Ok())
         return std::string();
     std::string message;
@@ -72,8 +77,8 @@ bool TMainForm::SaveFileTo(const std::string& Filename) {
     std::string error;
     {
         const THourglass hourglass;
-        const TMleBuffer text = MemoToText(false);
-        error = WriteDocument(Filename, text.View());
+        TExportedText text(*Memo, FTextFormat, 0, Memo->QueryTextLength());
+        error = WriteDocument(Filename, text);
     }
     if (!error.empty()) {
         DoErrorDlg(SaveTitle, error);

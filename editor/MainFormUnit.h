@@ -88,9 +88,11 @@ public:
     // is shown (a missing file that the caller does not complain about).
     std::string OpenErrorMessage(APIRET Code, const std::string& Filename,
                                  bool ComplainIfMissing) const;
-    // Writes Text as the whole file Filename through the safe writer, so a failure leaves
-    // the old file as it was; the error box's text, or empty when every step succeeded.
-    // A write in place that could not put the old text back names the copy that holds it.
+    // Writes the bytes of Source as the whole file Filename through the safe writer, so a
+    // failure leaves the old file as it was; the error box's text, or empty when every step
+    // succeeded. A write in place that could not put the old text back names the copy that
+    // holds it.
+    std::string WriteDocument(const std::string& Filename, TSaveSource& Source);
     std::string WriteDocument(const std::string& Filename, std::string_view Text);
     // Tells the user in a box under Title where unfinished saves of Filename kept its old
     // text; each copy is named once.

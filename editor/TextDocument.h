@@ -6,6 +6,7 @@
 #include "platform/mle/TMleEngine.h"
 #include "platform/os/DosError.h"
 #include "platform/os/DosFile.h"
+#include "platform/os/WriteFileSafely.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -13,6 +14,7 @@
 #include <new>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // The line-end form of a document.
 enum TTextFormat : std::int32_t {
@@ -66,6 +68,22 @@ void ImportText(TTarget& Target, TMleBuffer& Text, TTextFormat TextFormat) {
     ImportText(Target, bytes, TextFormat);
 }
 
+// Exports up to Room bytes of Source's text from Start, already set to its format, into Out in
+// chunks, and moves Start past them; a line end is never split, so fewer may come.
+template <typename TSource>
+std::size_t ExportInto(TSource& Source, IPT& Start, char* Out, std::size_t Room) {
+    std::size_t exported = 0;
+    while (exported < Room) {
+        std::size_t length = ExportChunkLength(Room - exported);
+        Source.SetImportExport(Out + exported, length);
+        const std::size_t written = Source.Export(Start, length);
+        if (written == 0)
+            break;
+        exported += written;
+    }
+    return exported;
+}
+
 // Count characters of Source, an edit engine or control, from Start, in the form's line ends.
 // The block is sized once from the exported length and not cleared, since the export fills it;
 // a length that cannot be allocated throws std::bad_alloc.
@@ -75,15 +93,38 @@ TMleBuffer ExportText(TSource& Source, TTextFormat TextFormat, IPT Start, IPT Co
     TMleBuffer text;
     if (!text.Allocate(static_cast<std::size_t>(Source.QueryFormatTextLength(Start, Count))))
         throw std::bad_alloc();
-    std::size_t exported = 0;
-    while (exported < text.Size()) {
-        std::size_t length = ExportChunkLength(text.Size() - exported);
-        Source.SetImportExport(text.Data() + exported, length);
-        const std::size_t written = Source.Export(Start, length);
-        if (written == 0)
-            break;
-        exported += written;
-    }
-    text.SetSize(exported);
+    text.SetSize(ExportInto(Source, Start, text.Data(), text.Size()));
     return text;
 }
+
+// Bytes of the buffer an exported text is saved through.
+inline constexpr std::size_t SavePieceSize = 1024 * 1024;
+
+// Count characters of Source from Start, in the form's line ends, exported into one buffer of
+// PieceSize bytes a piece at a time as a save takes them, so the document is never held twice.
+template <typename TSource> class TExportedText final : public TSaveSource {
+public:
+    TExportedText(TSource& Source, TTextFormat TextFormat, IPT Start, IPT Count,
+                  std::size_t PieceSize = SavePieceSize)
+        : FSource(Source), FStart(Start), FBuffer(PieceSize) {
+        FSource.Format(MLMFormat(TextFormat));
+        FSize = static_cast<std::uint64_t>(FSource.QueryFormatTextLength(Start, Count));
+        FRemaining = FSize;
+    }
+    std::uint64_t Size() const override { return FSize; }
+    int Next(std::string_view& Piece) override {
+        const std::size_t room =
+            static_cast<std::size_t>(std::min<std::uint64_t>(FBuffer.size(), FRemaining));
+        const std::size_t length = ExportInto(FSource, FStart, FBuffer.data(), room);
+        FRemaining -= length;
+        Piece = std::string_view(FBuffer.data(), length);
+        return 0;
+    }
+
+private:
+    TSource& FSource;
+    IPT FStart;
+    std::uint64_t FSize = 0;
+    std::uint64_t FRemaining = 0;
+    std::vector<char> FBuffer;
+};

@@ -1,8 +1,8 @@
 // The program's start-up benchmark: qx started with a 100 MB and a 1 GB CR LF file, word wrap
 // on and off, on the X display it runs under, timed until its first screen of text is painted,
-// against the floor of reading and indexing the same file; its peak and steady memory, and the
-// time to close it without changes. The files are made at run time in one temporary folder,
-// which goes on every way out.
+// against the floor of reading and indexing the same file; its peak and steady memory, a typed
+// character saved with F2 (time and peak memory of the save), and the time to close it. The files
+// are made at run time in one temporary folder, which goes on every way out.
 #include "bench/BenchSupport.h"
 
 #include <QGuiApplication>
@@ -20,9 +20,12 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <random>
 #include <spawn.h>
+#include <sstream>
 #include <string>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -38,6 +41,7 @@ constexpr const char* FolderPrefix = "qx-startup-";
 constexpr unsigned WholeRunSeconds = 900;
 constexpr double StartSeconds = 120;
 constexpr double CloseSeconds = 30;
+constexpr double SaveSeconds = 120;
 constexpr double SteadySeconds = 15;
 
 volatile std::sig_atomic_t g_Stop = 0;
@@ -220,9 +224,72 @@ struct TFigures {
     double First = 0;
     double Peak = 0;
     double Steady = 0;
+    double Save = 0;
+    double SavePeak = 0;
     double Close = 0;
     int ExitStatus = -1;
 };
+
+// The processor time the process has used so far, in clock ticks.
+long CpuTicks(pid_t Pid) {
+    std::ifstream in("/proc/" + std::to_string(Pid) + "/stat");
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::istringstream fields(text.substr(text.rfind(')') + 2));
+    std::string field;
+    long user = 0;
+    long system = 0;
+    for (int i = 3; i <= 15 && fields >> field; ++i) {
+        if (i == 14)
+            user = std::atol(field.c_str());
+        if (i == 15)
+            system = std::atol(field.c_str());
+    }
+    return user + system;
+}
+
+// Waits until the process has used no processor time for half a second (it has handled what
+// it was sent), or until Limit seconds have passed.
+void WaitIdle(pid_t Pid, double Limit) {
+    const auto start = TClock::now();
+    long last = CpuTicks(Pid);
+    auto quietSince = TClock::now();
+    while (!g_Stop && Seconds(start, TClock::now()) < Limit) {
+        Pause(20);
+        const long now = CpuTicks(Pid);
+        if (now != last) {
+            last = now;
+            quietSince = TClock::now();
+        } else if (Seconds(quietSince, TClock::now()) >= 0.5) {
+            return;
+        }
+    }
+}
+
+ino_t FileIdentity(const std::string& File) {
+    struct stat st {};
+    return ::stat(File.c_str(), &st) == 0 ? st.st_ino : 0;
+}
+
+// A character typed at the start and saved with F2: the time until the saved file replaced
+// the old one, and the most memory held meanwhile. False when the save did not come.
+bool TimeSave(pid_t Pid, const std::string& File, TFigures& Figures) {
+    Output("xdotool key --clearmodifiers ctrl+Home x 2>/dev/null");
+    WaitIdle(Pid, SaveSeconds);
+    // The peak is set back to the resident size now, so that it shows the save's own.
+    std::ofstream("/proc/" + std::to_string(Pid) + "/clear_refs") << "5";
+    const ino_t old = FileIdentity(File);
+    const auto start = TClock::now();
+    Output("xdotool key F2 2>/dev/null");
+    while (FileIdentity(File) == old) {
+        if (g_Stop || Seconds(start, TClock::now()) > SaveSeconds)
+            return false;
+        Pause(1);
+    }
+    Figures.Save = Seconds(start, TClock::now());
+    WaitIdle(Pid, SaveSeconds);
+    Figures.SavePeak = StatusMB(Pid, "VmHWM");
+    return true;
+}
 
 // The resident size once it has stopped moving (or after SteadySeconds).
 double SteadyMB(pid_t Pid) {
@@ -286,6 +353,11 @@ bool RunOnce(const std::string& Qx, const std::string& File, const std::string& 
     Output("xdotool mousemove --window " + window + " 100 60 windowfocus --sync " + window +
            " 2>/dev/null");
     Pause(300);
+    if (!TimeSave(pid, File, Figures)) {
+        Kill(pid);
+        Error = g_Stop ? "stopped" : "the save did not replace the file within the time allowed";
+        return false;
+    }
     const auto closing = TClock::now();
     Output("xdotool key F3 2>/dev/null");
     if (!WaitEnd(pid, CloseSeconds, status)) {
@@ -310,6 +382,8 @@ TFigures MedianOf(const std::vector<TFigures>& Runs) {
     result.First = middle(&TFigures::First);
     result.Peak = middle(&TFigures::Peak);
     result.Steady = middle(&TFigures::Steady);
+    result.Save = middle(&TFigures::Save);
+    result.SavePeak = middle(&TFigures::SavePeak);
     result.Close = middle(&TFigures::Close);
     result.ExitStatus = Runs.back().ExitStatus;
     return result;
@@ -325,6 +399,10 @@ void Print(const std::string& Name, const TFigures& Figures, double Floor, doubl
     std::printf("startup_steady_memory_%s: %.0f MB, %.2f x size (budget 1.1 x size + 50 MB = "
                 "%.0f MB)\n",
                 Name.c_str(), Figures.Steady, Figures.Steady / sizeMB, 1.1 * sizeMB + 50);
+    std::printf("save_typed_%s: %.2f x floor (%.0f ms; budget 3 x floor)\n", Name.c_str(),
+                Figures.Save / Floor, Figures.Save * 1e3);
+    std::printf("save_peak_memory_%s: %.0f MB, %.2f x size\n", Name.c_str(), Figures.SavePeak,
+                Figures.SavePeak / sizeMB);
     std::printf("close_unchanged_%s: %.3f s (exit status %d)\n", Name.c_str(), Figures.Close,
                 Figures.ExitStatus);
     std::fflush(stdout);

@@ -209,6 +209,13 @@ int TSystemCalls::Mkdir(const std::string& name, mode_t mode) {
     return ::mkdir(name.c_str(), mode);
 }
 
+int TSystemCalls::SyncFileRange(int fd, off_t offset, off_t count) {
+    if (Failed(Call::SyncFileRange)) {
+        return -1;
+    }
+    return ::sync_file_range(fd, offset, count, SYNC_FILE_RANGE_WRITE);
+}
+
 TSystemCalls& SystemCalls() {
     return *CurrentCalls;
 }

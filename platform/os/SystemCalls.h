@@ -36,6 +36,7 @@ public:
         Link,
         Unlink,
         Mkdir,
+        SyncFileRange,
     };
 
     virtual ~TSystemCalls() = default;
@@ -66,6 +67,8 @@ public:
     int Link(const std::string& from, const std::string& to);
     int Unlink(const std::string& name);
     int Mkdir(const std::string& name, mode_t mode);
+    // Starts writing a range of the file's pages to the disk, without waiting for it.
+    int SyncFileRange(int fd, off_t offset, off_t count);
 
 protected:
     // Sets errno and returns true when Fault fails this call.

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cassert>
 #include <cerrno>
 #include <csignal>
 #include <cstdint>
@@ -30,6 +31,9 @@ constexpr std::size_t RandomLength = 6;
 constexpr std::size_t HashLength = 16;
 constexpr const char* TempTag = ".qxsave.";
 constexpr const char* BackupTag = ".qxbackup.";
+// Bytes written after which the disk is set to work on them, so that it writes while the rest
+// is still being made instead of all of it at the final sync.
+constexpr off_t WritebackStep = 8 * 1024 * 1024;
 
 // Set when the temporary file cannot carry the target's identity, so only a write in place
 // keeps it.
@@ -99,9 +103,10 @@ std::string StateDirectory() {
 // One save of one file, step by step; every step returns 0 or an errno.
 class TSaveJob {
 public:
-    TSaveJob(std::string_view bytes, TSafeWriteMode mode)
-        : FSys(SystemCalls()), FBytes(bytes), FMode(mode) {}
+    TSaveJob(TSaveSource& source, TSafeWriteMode mode)
+        : FSys(SystemCalls()), FSource(source), FMode(mode) {}
     ~TSaveJob() {
+        DropTemp();
         if (FBackupFd >= 0) {
             FSys.Close(FBackupFd);
         }
@@ -138,8 +143,9 @@ private:
     void DropBackup();
     void FindUnheld(const std::string& folder, const std::string& prefix,
                     std::vector<std::string>& found);
-    int Overwrite(std::string_view bytes);
+    int Overwrite(TSaveSource& source);
     int Restore(const std::string& old, int err);
+    int WriteSource(int fd);
     int WriteAll(int fd, std::string_view bytes);
     int OpenRetrying(const std::string& name, int flags, mode_t mode, int* fd);
     std::string TempPrefix() const;
@@ -148,7 +154,9 @@ private:
     std::string StateBackupFolder() const { return StateDirectory() + "/qx/backup"; }
 
     TSystemCalls& FSys;
-    std::string_view FBytes;
+    TSaveSource& FSource;
+    // Whether the source has given a piece: it is taken once, so no second way may start.
+    bool FSourceTaken = false;
     TSafeWriteMode FMode;
     std::string FTarget;
     std::string FDir;
@@ -295,7 +303,7 @@ int TSaveJob::Replace() {
         err = KeepIdentity();
     }
     if (err == 0) {
-        err = WriteAll(FTempFd, FBytes);
+        err = WriteSource(FTempFd);
     }
     if (err == 0) {
         err = FinishTemp();
@@ -474,6 +482,7 @@ void TSaveJob::FindUnheld(const std::string& folder, const std::string& prefix,
 }
 
 int TSaveJob::WriteInPlace() {
+    assert(!FSourceTaken);
     std::string old;
     if (int err = ReadOld(old); err != 0) {
         return err;
@@ -481,8 +490,8 @@ int TSaveJob::WriteInPlace() {
     if (int err = MakeBackup(old); err != 0) {
         return err;
     }
-    if (FBytes.size() > old.size()) {
-        while (FSys.Fallocate(FTargetFd, static_cast<off_t>(FBytes.size())) != 0) {
+    if (FSource.Size() > old.size()) {
+        while (FSys.Fallocate(FTargetFd, static_cast<off_t>(FSource.Size())) != 0) {
             if (IsUnsupported(errno)) {
                 break;
             }
@@ -493,7 +502,7 @@ int TSaveJob::WriteInPlace() {
             }
         }
     }
-    if (int err = Overwrite(FBytes); err != 0) {
+    if (int err = Overwrite(FSource); err != 0) {
         return Restore(old, err);
     }
     DropBackup();
@@ -592,20 +601,31 @@ std::vector<std::string> TSaveJob::InterruptedBackups() {
     return found;
 }
 
-int TSaveJob::Overwrite(std::string_view bytes) {
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        ssize_t n = FSys.Pwrite(FTargetFd, bytes.data() + done, bytes.size() - done,
-                                static_cast<off_t>(done));
-        if (n < 0 && errno == EINTR) {
-            continue;
+int TSaveJob::Overwrite(TSaveSource& source) {
+    off_t offset = 0;
+    for (;;) {
+        std::string_view piece;
+        if (int err = source.Next(piece); err != 0) {
+            return err;
         }
-        if (n <= 0) {
-            return n < 0 ? errno : EIO;
+        if (piece.empty()) {
+            break;
         }
-        done += static_cast<std::size_t>(n);
+        std::size_t done = 0;
+        while (done < piece.size()) {
+            ssize_t n = FSys.Pwrite(FTargetFd, piece.data() + done, piece.size() - done,
+                                    offset + static_cast<off_t>(done));
+            if (n < 0 && errno == EINTR) {
+                continue;
+            }
+            if (n <= 0) {
+                return n < 0 ? errno : EIO;
+            }
+            done += static_cast<std::size_t>(n);
+        }
+        offset += static_cast<off_t>(piece.size());
     }
-    if (FSys.Ftruncate(FTargetFd, static_cast<off_t>(bytes.size())) != 0) {
+    if (FSys.Ftruncate(FTargetFd, offset) != 0) {
         return errno;
     }
     return FSys.Fsync(FTargetFd) != 0 ? errno : 0;
@@ -613,12 +633,37 @@ int TSaveJob::Overwrite(std::string_view bytes) {
 
 // Puts the old bytes back after a failed write in place; the copy is kept when that fails.
 int TSaveJob::Restore(const std::string& old, int err) {
-    if (Overwrite(old) == 0) {
+    TBlockSource oldBytes(old);
+    if (Overwrite(oldBytes) == 0) {
         FSys.Unlink(FBackup);
     } else {
         FKeptBackup = FBackup;
     }
     return err;
+}
+
+int TSaveJob::WriteSource(int fd) {
+    FSourceTaken = true;
+    off_t written = 0;
+    off_t started = 0;
+    for (;;) {
+        std::string_view piece;
+        if (int err = FSource.Next(piece); err != 0) {
+            return err;
+        }
+        if (piece.empty()) {
+            return 0;
+        }
+        if (int err = WriteAll(fd, piece); err != 0) {
+            return err;
+        }
+        written += static_cast<off_t>(piece.size());
+        if (written - started >= WritebackStep) {
+            // Only a head start: the final sync reports what the disk refuses.
+            FSys.SyncFileRange(fd, started, written - started);
+            started = written;
+        }
+    }
 }
 
 int TSaveJob::WriteAll(int fd, std::string_view bytes) {
@@ -650,9 +695,9 @@ int TSaveJob::OpenRetrying(const std::string& name, int flags, mode_t mode, int*
 
 } // namespace
 
-TSafeWriteResult WriteFileSafely(const std::string& Name, std::string_view Bytes,
+TSafeWriteResult WriteFileSafely(const std::string& Name, TSaveSource& Source,
                                  TSafeWriteMode Mode) {
-    TSaveJob job(Bytes, Mode);
+    TSaveJob job(Source, Mode);
     int err = job.Run(Name);
     TSafeWriteResult result;
     result.BackupName = job.KeptBackup();
@@ -674,8 +719,15 @@ TSafeWriteResult WriteFileSafely(const std::string& Name, std::string_view Bytes
     return result;
 }
 
+TSafeWriteResult WriteFileSafely(const std::string& Name, std::string_view Bytes,
+                                 TSafeWriteMode Mode) {
+    TBlockSource source(Bytes);
+    return WriteFileSafely(Name, source, Mode);
+}
+
 std::vector<std::string> FindInterruptedSaves(const std::string& Name) {
-    TSaveJob job({}, TSafeWriteMode::AllowInPlace);
+    TBlockSource none({});
+    TSaveJob job(none, TSafeWriteMode::AllowInPlace);
     if (job.Resolve(Name) != 0) {
         return {};
     }

@@ -4,6 +4,7 @@
 
 #include "platform/os/DosError.h"
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,8 +27,36 @@ struct TSafeWriteResult {
     bool Ok() const { return Code == NO_ERROR; }
 };
 
-// Writes Bytes as the whole content of Name, never truncating it first. A symbolic link is
-// followed and stays a link; directories, FIFOs and devices are refused without blocking.
+// The bytes of a save, given piece by piece as the writer takes them, so that no block of the
+// whole file is needed. The writer takes them once, from the first piece to the last.
+class TSaveSource {
+public:
+    virtual ~TSaveSource() = default;
+    // How many bytes the pieces come to (a write in place reserves them before the first).
+    virtual std::uint64_t Size() const = 0;
+    // Sets Piece to the next bytes, valid until the next call, and empty after the last; returns
+    // 0, or an errno that fails the save as a failed write would.
+    virtual int Next(std::string_view& Piece) = 0;
+};
+
+// Bytes held in one block, given as one piece.
+class TBlockSource final : public TSaveSource {
+public:
+    explicit TBlockSource(std::string_view Bytes) : FBytes(Bytes) {}
+    std::uint64_t Size() const override { return FBytes.size(); }
+    int Next(std::string_view& Piece) override {
+        Piece = FBytes;
+        FBytes = {};
+        return 0;
+    }
+
+private:
+    std::string_view FBytes;
+};
+
+// Writes the bytes of Source as the whole content of Name, never truncating it first. A
+// symbolic link is followed and stays a link; directories, FIFOs and devices are refused
+// without blocking.
 // A file without any write bit is refused with ERROR_ACCESS_DENIED even for root; a file
 // another qx holds gives ERROR_SHARING_VIOLATION. Normally a temporary file beside the
 // target takes the bytes, its owner, mode and extended attributes, is synced and renamed
@@ -40,6 +69,9 @@ struct TSafeWriteResult {
 // the copy holds the old bytes (FindInterruptedSaves names it). Temporary files a killed
 // save left behind are removed by the next save of the same file; such copies only by the
 // next one that succeeds. Names made beside a file keep within the system's path limit.
+TSafeWriteResult WriteFileSafely(const std::string& Name, TSaveSource& Source,
+                                 TSafeWriteMode Mode = TSafeWriteMode::AllowInPlace);
+// The same for bytes held in one block.
 TSafeWriteResult WriteFileSafely(const std::string& Name, std::string_view Bytes,
                                  TSafeWriteMode Mode = TSafeWriteMode::AllowInPlace);
 

@@ -423,6 +423,10 @@ TEST_F(OpenSaveTest, RoundTripKeepsEveryByte) {
     pairAtChunkEnd += "\r\nafter";
     std::string utf8AtChunkEnd(65279, 'a');
     utf8AtChunkEnd += "\xE2\x82\xAC\r\n";
+    std::string pairAtPieceEnd(SavePieceSize - 1, 'a');
+    pairAtPieceEnd += "\r\nb\r\n";
+    std::string lineEndAtPieceEnd(SavePieceSize - 2, 'a');
+    lineEndAtPieceEnd += "\r\nb";
     const struct {
         const char* What;
         std::string Bytes;
@@ -440,7 +444,10 @@ TEST_F(OpenSaveTest, RoundTripKeepsEveryByte) {
         {"many chunks", large},
         {"CR LF across the first chunk's end", pairAtChunkEnd},
         {"character across the first chunk's end", utf8AtChunkEnd},
+        {"CR LF across a save piece's end", pairAtPieceEnd},
+        {"line end closing a save piece", lineEndAtPieceEnd},
     };
+    MainForm->FWarnLargeFiles = false;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.What);
         const std::string name = Dir.File("round.txt");

@@ -3,6 +3,7 @@
 #include "editor/MainFormUnit.h"
 
 #include "EditorTestSupport.h"
+#include "editor/QuietChanges.h"
 #include "editor/SaveQueryFormUnit.h"
 #include "platform/gui/TBitmap.h"
 #include "platform/gui/TCanvas.h"
@@ -17,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -239,6 +241,20 @@ TEST_F(WindowTest, ReadOnlyDisablesTheChangingCommands) {
          {MainForm->EditCutMI, MainForm->EditPasteMI, MainForm->EditCutPMI, MainForm->EditPastePMI})
         EXPECT_TRUE(item->Enabled()) << item->Name();
     EXPECT_EQ(Panel(3), "New");
+}
+
+// Loading a text quiets the control; an allocation failing in it must not leave the form
+// deaf to later edits, which would then never be saved or asked about.
+TEST_F(WindowTest, EditsCountAgainAfterQuietWorkFails) {
+    const auto failingLoad = [] {
+        const TQuietChanges quiet(*MainForm->Memo, MainForm->FSettingText);
+        throw std::bad_alloc();
+    };
+    EXPECT_THROW(failingLoad(), std::bad_alloc);
+    EXPECT_FALSE(MainForm->FSettingText);
+    Type("x");
+    EXPECT_TRUE(MainForm->GetChanged());
+    EXPECT_EQ(Text(), "x");
 }
 
 TEST_F(WindowTest, F2SavesAndCtrlZUndoes) {

@@ -13,6 +13,8 @@
 #include <filesystem>
 #include <random>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace {
 
@@ -222,6 +224,60 @@ TEST(ExportTextTest, ARangeComesOutInTheDocumentsLineEnds) {
     const TMleBuffer exported = ExportText(ends, tfDOS, 0, ends.QueryTextLength());
     EXPECT_EQ(exported.Capacity(), crLfs.size());
     EXPECT_TRUE(exported.View() == crLfs);
+}
+
+// The pieces a save takes of the exported text, each as long as it came.
+std::vector<std::string> SavedPieces(TSaveSource& Source) {
+    std::vector<std::string> pieces;
+    for (;;) {
+        std::string_view piece;
+        EXPECT_EQ(Source.Next(piece), 0);
+        if (piece.empty())
+            return pieces;
+        pieces.emplace_back(piece);
+    }
+}
+
+TEST(ExportedTextTest, PiecesNeverSplitALineEndAndComeToTheWholeText) {
+    const struct {
+        const char* What;
+        std::string Text;
+        TTextFormat Format;
+        std::size_t PieceSize;
+        std::vector<std::string> Pieces;
+    } cases[] = {
+        {"CR LF that would straddle two pieces", "ab\ncd", tfDOS, 3, {"ab", "\r\nc", "d"}},
+        {"piece ending exactly at a line end", "abc\nde\n", tfDOS, 5, {"abc\r\n", "de\r\n"}},
+        {"line ends only", "\n\n\n", tfDOS, 3, {"\r\n", "\r\n", "\r\n"}},
+        {"LF form, cut anywhere", "ab\ncd", tfUnix, 3, {"ab\n", "cd"}},
+        {"empty text", "", tfDOS, 4, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.What);
+        TMleEngine engine;
+        ImportText(engine, c.Text, tfUnix);
+        TExportedText text(engine, c.Format, 0, engine.QueryTextLength(), c.PieceSize);
+        const std::string whole(ExportText(engine, c.Format, 0, engine.QueryTextLength()).View());
+        EXPECT_EQ(text.Size(), whole.size());
+        EXPECT_EQ(SavedPieces(text), c.Pieces);
+    }
+    // Pieces of the save's own size, each made of several export chunks, over a text whose
+    // line ends fall on every kind of boundary.
+    std::string large;
+    for (std::size_t line = 0; large.size() < 3 * SavePieceSize; ++line)
+        large += std::string(line % 97, 'x') + "\n";
+    TMleEngine engine;
+    ImportText(engine, large, tfUnix);
+    TExportedText text(engine, tfDOS, 0, engine.QueryTextLength());
+    const std::vector<std::string> pieces = SavedPieces(text);
+    ASSERT_EQ(pieces.size(), 4u);
+    std::string joined;
+    for (const std::string& piece : pieces) {
+        EXPECT_LE(piece.size(), SavePieceSize);
+        joined += piece;
+    }
+    EXPECT_EQ(joined.size(), text.Size());
+    EXPECT_TRUE(joined == ExportText(engine, tfDOS, 0, engine.QueryTextLength()).View());
 }
 
 TEST(NameExistsTest, AnyEntryCounts) {

@@ -77,6 +77,31 @@ std::string UserAttribute(const std::string& name) {
     return n < 0 ? std::string("<none>") : std::string(buffer, static_cast<std::size_t>(n));
 }
 
+// Bytes given in Count pieces of about the same length; the piece numbered FailAt fails with
+// Errno instead.
+class TPieces : public TSaveSource {
+public:
+    TPieces(std::string_view bytes, std::size_t count)
+        : FBytes(bytes), FLength(bytes.size() / count + 1) {}
+    std::size_t FailAt = SIZE_MAX;
+    int Errno = 0;
+    std::size_t Given = 0;
+
+    std::uint64_t Size() const override { return FBytes.size(); }
+    int Next(std::string_view& piece) override {
+        if (Given++ == FailAt) {
+            return Errno;
+        }
+        piece = FBytes.substr(0, FLength);
+        FBytes.remove_prefix(piece.size());
+        return 0;
+    }
+
+private:
+    std::string_view FBytes;
+    std::size_t FLength;
+};
+
 struct stat Stat(const std::string& name) {
     struct stat st {};
     stat(name.c_str(), &st);
@@ -194,6 +219,61 @@ TEST_F(SafeWriter, EveryFailingStepLeavesTheOldOrTheNewBytes) {
             }
         }
     }
+}
+
+TEST_F(SafeWriter, BytesGivenInPiecesAreWrittenWholeOrNotAtAll) {
+    for (const TScenario& scenario : Scenarios) {
+        SCOPED_TRACE(scenario.Name);
+        std::filesystem::remove_all(Work);
+        mkdir(Work.c_str(), 0755);
+        scenario.Prepare(Target);
+        TPieces failing(NewText, 4);
+        failing.FailAt = 2;
+        failing.Errno = ENOSPC;
+        TSafeWriteResult result = WriteFileSafely(Target, failing);
+        EXPECT_EQ(failing.Given, 3u) << "the failure came halfway";
+        EXPECT_EQ(result.Code, ERROR_DISK_FULL);
+        EXPECT_EQ(result.Text, std::strerror(ENOSPC));
+        EXPECT_EQ(result.BackupName, "");
+        if (scenario.Existing) {
+            EXPECT_EQ(ReadFile(Target), OldText);
+            EXPECT_EQ(Entries(Work), scenario.Remaining);
+        } else {
+            EXPECT_EQ(Entries(Work), std::vector<std::string>{});
+        }
+        EXPECT_EQ(StateBackups(), std::vector<std::string>{});
+
+        TPieces pieces(NewText, 4);
+        ASSERT_TRUE(WriteFileSafely(Target, pieces).Ok());
+        EXPECT_EQ(pieces.Given, 5u) << "four pieces and the empty end";
+        EXPECT_EQ(ReadFile(Target), NewText);
+        EXPECT_EQ(Entries(Work), scenario.Remaining);
+        if (scenario.Remaining.size() == 2) {
+            EXPECT_EQ(ReadFile(Target + ".link"), NewText);
+        }
+    }
+}
+
+TEST_F(SafeWriter, ALongStreamStartsTheDiskEarlyAndARefusedStartIsNoFailure) {
+    mkdir(Work.c_str(), 0755);
+    WriteFile(Target, OldText);
+    std::string bytes;
+    for (int line = 0; bytes.size() < 20 * 1024 * 1024; ++line) {
+        bytes += "line " + std::to_string(line) + "\n";
+    }
+    TPieces pieces(bytes, 20);
+    TFaultyCalls calls;
+    calls.FailEvery = Call::SyncFileRange;
+    calls.EveryErrno = EIO;
+    {
+        TCallsInUse use(calls);
+        ASSERT_TRUE(WriteFileSafely(Target, pieces).Ok());
+    }
+    EXPECT_TRUE(ReadFile(Target) == bytes);
+    auto started = std::find(calls.Made.begin(), calls.Made.end(), Call::SyncFileRange);
+    auto lastWrite = std::find(calls.Made.rbegin(), calls.Made.rend(), Call::Write).base();
+    EXPECT_LT(started, lastWrite) << "the disk starts before the last piece is written";
+    EXPECT_GE(std::count(calls.Made.begin(), calls.Made.end(), Call::SyncFileRange), 2);
 }
 
 TEST_F(SafeWriter, ShortWritesAreContinued) {
@@ -370,7 +450,7 @@ TEST_F(SafeWriter, DirectoriesFifosAndDevicesAreRefusedWithoutBlocking) {
 // Saves NewText to Target in a child process and kills it at the first call for which Stop
 // is true, as a crash or a power cut would end the save there.
 void KillSaveAt(const std::string& target, const std::function<bool(Call)>& stop,
-                bool shortWrites = false) {
+                bool shortWrites = false, std::size_t pieces = 1) {
     int ready[2];
     ASSERT_EQ(pipe(ready), 0);
     pid_t child = fork();
@@ -384,7 +464,8 @@ void KillSaveAt(const std::string& target, const std::function<bool(Call)>& stop
             }
         };
         SetSystemCalls(&calls);
-        WriteFileSafely(target, NewText);
+        TPieces source(NewText, pieces);
+        WriteFileSafely(target, source);
         _exit(0);
     }
     close(ready[1]);
@@ -413,6 +494,42 @@ TEST_F(SafeWriter, AKilledSaveLeavesTheOldTextAndTheNextSaveCleansUp) {
     close(held);
     EXPECT_EQ(ReadFile(Target), NewText);
     EXPECT_EQ(Entries(Work), (std::vector<std::string>{".file.txt.qxsave.LIVE01", "file.txt"}));
+}
+
+TEST_F(SafeWriter, ASaveKilledBetweenPiecesLeavesTheOldTextOrACopyOfIt) {
+    const struct {
+        const char* What;
+        Call Writes;
+        bool Linked;
+    } cases[] = {
+        {"replaced", Call::Write, false},
+        {"written in place", Call::Pwrite, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.What);
+        std::filesystem::remove_all(Work);
+        mkdir(Work.c_str(), 0755);
+        WriteFile(Target, OldText);
+        if (c.Linked) {
+            link(Target.c_str(), (Work + "/link").c_str());
+        }
+        int writes = 0;
+        KillSaveAt(
+            Target, [&](Call call) { return call == c.Writes && ++writes == 3; }, false, 4);
+
+        std::vector<std::string> copies = FindInterruptedSaves(Target);
+        if (c.Linked) {
+            ASSERT_EQ(copies.size(), 1u);
+            EXPECT_EQ(ReadFile(copies[0]), OldText);
+        } else {
+            EXPECT_EQ(ReadFile(Target), OldText);
+            EXPECT_EQ(copies, std::vector<std::string>{});
+        }
+        ASSERT_TRUE(WriteFileSafely(Target, NewText).Ok());
+        EXPECT_EQ(ReadFile(Target), NewText);
+        EXPECT_EQ(Entries(Work), c.Linked ? (std::vector<std::string>{"file.txt", "link"})
+                                          : std::vector<std::string>{"file.txt"});
+    }
 }
 
 // The calls of a write in place, as made.
