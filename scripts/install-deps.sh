@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(
   g++ cmake ninja-build pkg-config
   qt6-base-dev libgl-dev libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-dejavu-core poppler-utils cups-daemon cups-client cups-filters
+  fonts-dejavu-core fonts-dejavu-extra poppler-utils cups-daemon cups-client cups-filters
   libxcb1-dev xvfb xauth xdotool imagemagick openbox wmctrl x11-utils
 )
 

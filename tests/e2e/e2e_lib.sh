@@ -34,20 +34,30 @@ fail() {
   exit 1
 }
 
+# poll COMMAND...: runs COMMAND until it succeeds, for up to thirty seconds (a slow machine
+# under load, a sanitizer build); fails after that.
+poll() {
+  local end=$((SECONDS + 30))
+  until "$@"; do
+    ((SECONDS < end)) || return 1
+    sleep 0.1
+  done
+}
+
 # The window manager, when the test runs under one: started on the display and waited for.
 wm_running() {
   wmctrl -m >/dev/null 2>&1
+}
+
+wm_up_or_gone() {
+  wm_running || ! kill -0 "$WM_PID" 2>/dev/null
 }
 
 if [[ "${QX_E2E_WM:-}" == openbox ]]; then
   for _ in 1 2 3; do
     openbox --sm-disable >"$WORK/openbox.log" 2>&1 &
     WM_PID=$!
-    for _ in $(seq 50); do
-      wm_running && break
-      kill -0 "$WM_PID" 2>/dev/null || break
-      sleep 0.1
-    done
+    poll wm_up_or_gone || true
     wm_running && break
     sleep 0.5
   done
@@ -66,35 +76,75 @@ start_qx() {
 # manager nothing else does either).
 focus() {
   xdotool mousemove --window "$1" 150 60
+  wait_for "window $1 has the focus" take_focus "$1"
+}
+
+# take_focus WINDOW: polled, asks for the focus again each time, since a window manager may
+# pass over a request made while it still handles the window that went.
+take_focus() {
   if [[ -n "$WM_PID" ]]; then
     xdotool windowactivate "$1" 2>/dev/null || true
   else
     xdotool windowfocus "$1" 2>/dev/null || true
   fi
-  wait_for "window $1 has the focus" has_focus "$1"
+  has_focus "$1"
 }
 
-# wait_window NAME: the id of the first visible window whose title matches NAME.
+visible_window() {
+  FOUND=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1 || true)
+  [[ -n "$FOUND" ]]
+}
+
+# geometry WINDOW: "x y width height" of the window on the screen.
+geometry() {
+  xwininfo -id "$1" 2>/dev/null | awk '/Absolute upper-left X/ {x = $NF}
+    /Absolute upper-left Y/ {y = $NF} /^ *Width:/ {w = $NF} /^ *Height:/ {h = $NF}
+    END {print x, y, w, h}'
+}
+
+framed_by_wm() {
+  [[ -z "$WM_PID" ]] || xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | grep -q '= [0-9]'
+}
+
+# settled WINDOW: polled, succeeds once the window is framed (under a window manager) and has
+# kept its place and size for half a second: qx places a window again once its frame is
+# known, so a click computed from the first place could miss.
+PLACE=
+STILL=0
+settled() {
+  local now
+  now=$(geometry "$1")
+  if framed_by_wm "$1" && [[ -n "$now" && "$now" == "$PLACE" ]]; then
+    STILL=$((STILL + 1))
+  else
+    STILL=0
+  fi
+  PLACE=$now
+  ((STILL >= 5))
+}
+
+# wait_settled WINDOW: waits until the window stands still where it was put.
+wait_settled() {
+  PLACE=
+  STILL=0
+  poll settled "$1"
+}
+
+# wait_window NAME: the id of the first visible window whose title matches NAME, once it has
+# settled.
 wait_window() {
-  local id
-  for _ in $(seq 100); do
-    id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1 || true)
-    if [[ -n "$id" ]]; then
-      echo "$id"
-      return 0
-    fi
-    sleep 0.1
-  done
-  return 1
+  poll visible_window "$1" || return 1
+  wait_settled "$FOUND" || return 1
+  echo "$FOUND"
+}
+
+no_window() {
+  ! xdotool search --onlyvisible --name "$1" >/dev/null 2>&1
 }
 
 # wait_gone NAME: waits until no visible window's title matches NAME.
 wait_gone() {
-  for _ in $(seq 100); do
-    xdotool search --onlyvisible --name "$1" >/dev/null 2>&1 || return 0
-    sleep 0.1
-  done
-  fail "a window \"$1\" stays open"
+  poll no_window "$1" || fail "a window \"$1\" stays open"
 }
 
 has_focus() {
@@ -102,15 +152,11 @@ has_focus() {
     xdotool getwindowfocus -f 2>/dev/null | grep -qx "$1"
 }
 
-# wait_for WHAT COMMAND...: polls COMMAND for up to ten seconds.
+# wait_for WHAT COMMAND...: polls COMMAND until it succeeds; fails with WHAT if it never does.
 wait_for() {
   local what=$1
   shift
-  for _ in $(seq 100); do
-    "$@" && return 0
-    sleep 0.1
-  done
-  fail "$what"
+  poll "$@" || fail "$what"
 }
 
 title_is() {

@@ -11,8 +11,9 @@ SCRIPT
 chmod +x "$WORK/browser"
 printf '[WPURLDEFAULTSETTINGS]\nDefaultBrowserExe=%s\n' "$WORK/browser" >"$USER_INI"
 
-both_links_launched() {
-  [[ "$(cat "$WORK/browser.record" 2>/dev/null)" == $'http://qx.example.org\nmailto:qx@example.org' ]]
+# recorded LINES: the browser was started with these arguments, in this order.
+recorded() {
+  [[ "$(cat "$WORK/browser.record" 2>/dev/null)" == "$1" ]]
 }
 
 help_windows() {
@@ -26,7 +27,6 @@ focus "$find"
 keys F1
 help=$(wait_window "^Text Editor Help$") || fail "F1 in the find dialog shows no help"
 shot help-find
-keys Escape
 focus "$find"
 keys Escape
 wait_gone "^Find Text$"
@@ -55,10 +55,14 @@ focus "$WINDOW"
 keys alt+h p
 about=$(wait_window "^Product Information$") || fail "no product information"
 # The web field stands at (60, 125) of the dialog's design, the mail field at (60, 105).
+# Each browser is waited for before the next click: two started at once may record in
+# either order.
 xdotool mousemove --window "$about" 100 40 click 1
-sleep 0.3
+wait_for "the web link starts the browser: $(cat "$WORK/browser.record" 2>/dev/null)" \
+  recorded "http://qx.example.org"
 xdotool mousemove --window "$about" 100 58 click 1
-wait_for "the links start the browser: $(cat "$WORK/browser.record" 2>/dev/null)" both_links_launched
+wait_for "the mail link starts the browser: $(cat "$WORK/browser.record" 2>/dev/null)" \
+  recorded $'http://qx.example.org\nmailto:qx@example.org'
 shot product-information
 focus "$about"
 keys Return

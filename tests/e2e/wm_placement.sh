@@ -7,8 +7,7 @@ source "$(dirname "$0")/e2e_lib.sh"
 
 # client: "x y width height" of the main window's client area on the screen.
 client() {
-  xwininfo -id "$WINDOW" | awk '/Absolute upper-left X/ {x = $NF} /Absolute upper-left Y/ {y = $NF}
-    /^ *Width:/ {w = $NF} /^ *Height:/ {h = $NF} END {print x, y, w, h}'
+  geometry "$WINDOW"
 }
 
 # frame: "x y width height" of the whole window with the window manager's frame.
@@ -31,22 +30,30 @@ not_maximised() {
   ! maximised
 }
 
-# The frame extents come once the window manager has framed the window.
-framed() {
-  xprop -id "$WINDOW" _NET_FRAME_EXTENTS | grep -q '= [0-9]'
-}
-
 quit_qx() {
   focus "$WINDOW"
   keys F3
   wait_exit
 }
 
-# start_placed: starts qx and waits until its frame is in place.
-start_placed() {
-  start_qx
-  wait_for "the window is framed" framed
-  sleep 0.5
+# centred: the whole frame stands in the middle of the screen, give or take a pixel.
+centred() {
+  local x y w h
+  read -r x y w h < <(frame)
+  ((x + w / 2 - screen_width / 2 <= 1 && screen_width / 2 - x - w / 2 <= 1)) &&
+    ((y + h / 2 - screen_height / 2 <= 1 && screen_height / 2 - y - h / 2 <= 1))
+}
+
+# on_screen: the whole frame is on the screen.
+on_screen() {
+  local x y w h
+  read -r x y w h < <(frame)
+  ((x >= 0 && y >= 0 && x + w <= screen_width && y + h <= screen_height))
+}
+
+# settle: waits until the window manager and qx have done placing the window.
+settle() {
+  wait_settled "$WINDOW" || fail "the window keeps moving: at $(client)"
 }
 
 placement() {
@@ -56,30 +63,26 @@ placement() {
 screen_width=1280
 screen_height=1024
 
-start_placed
-read -r x y w h < <(frame)
-(( x + w / 2 - screen_width / 2 <= 1 && screen_width / 2 - x - w / 2 <= 1 )) ||
-  fail "not centred across: frame $x $y $w $h"
-(( y + h / 2 - screen_height / 2 <= 1 && screen_height / 2 - y - h / 2 <= 1 )) ||
-  fail "not centred down: frame $x $y $w $h"
+start_qx
+wait_for "the frame is centred" centred
 
 wmctrl -i -r "$WINDOW" -e 0,100,120,600,400
 wait_for "the window manager's size" eval '[[ "$(client)" == *" 600 400" ]]'
-sleep 0.5
+settle
 placed=$(client)
 shot placed-by-the-window-manager
 quit_qx
 for round in 1 2; do
-  start_placed
-  client_is "$placed" || fail "start $round: at $(client), not $placed"
+  start_qx
+  wait_for "start $round: back at $placed" client_is "$placed"
   quit_qx
 done
 saved=$(placement)
 
-start_placed
+start_qx
 wmctrl -i -r "$WINDOW" -b add,maximized_vert,maximized_horz
 wait_for "maximised" maximised
-sleep 0.5
+settle
 quit_qx
 grep -qx 'Maximised=True' "$WORK/qx.ini" || fail "not saved as maximised: $(placement)"
 [[ "$(placement | grep -v Maximised)" == "$(grep -v Maximised <<<"$saved")" ]] ||
@@ -92,22 +95,20 @@ wait_for "un-maximised to $placed, at $(client)" client_is "$placed"
 quit_qx
 
 for round in 1 2 3; do
-  start_placed
+  start_qx
   wmctrl -i -r "$WINDOW" -b add,maximized_vert,maximized_horz
   wait_for "maximised" maximised
-  sleep 0.3
+  settle
   wmctrl -i -r "$WINDOW" -b remove,maximized_vert,maximized_horz
   wait_for "un-maximised" not_maximised
-  sleep 0.5
+  settle
   quit_qx
   [[ "$(placement)" == "$saved" ]] || fail "maximised and restored ($round), saved $(placement)"
 done
 
 sed -i 's/^X=.*/X=30000/; s/^Y=.*/Y=-30000/' "$WORK/qx.ini"
-start_placed
-read -r x y w h < <(frame)
-(( x >= 0 && y >= 0 && x + w <= screen_width && y + h <= screen_height )) ||
-  fail "placed off the screen: frame $x $y $w $h"
+start_qx
+wait_for "the frame is brought on the screen" on_screen
 shot brought-back-on-the-screen
 quit_qx
 read -r x < <(sed -n 's/^X=//p' "$WORK/qx.ini")

@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <string>
 
@@ -57,12 +58,17 @@ protected:
     TTimer& Timer() const { return *MainForm->AutosaveTimer; }
     std::string Document() const { return std::string(MainForm->MemoToText(false).View()); }
 
-    // The status message of an automatic save of Name, made between Before and now.
+    // The status message of an automatic save of Name, made between Before and now (on a
+    // loaded machine that can span seconds).
     void ExpectAutoSavedMessage(const std::string& Name, TDateTime Before) const {
         const std::string message = Panel(0);
-        const std::string early = "Auto-saved " + Name + " (" + FormatDateTime("tt", Before) + ")";
-        const std::string late = "Auto-saved " + Name + " (" + FormatDateTime("tt", Now()) + ")";
-        EXPECT_TRUE(message == early || message == late) << message;
+        const TDateTime after = Now();
+        constexpr TDateTime second = 1.0 / (24 * 60 * 60);
+        bool matched = false;
+        for (TDateTime at = Before; !matched && at < after + second; at += second)
+            matched = message ==
+                      "Auto-saved " + Name + " (" + FormatDateTime("tt", std::min(at, after)) + ")";
+        EXPECT_TRUE(matched) << message;
     }
 };
 

@@ -12,14 +12,13 @@
 #include "platform/gui/TMenuItem.h"
 #include "support/ControlsUtility.h"
 #include "support/QVKLanguageUnit.h"
+#include "tests/Patience.h"
 #include "tests/platform/gui/GuiTestDriver.h"
 
 #include <algorithm>
-#include <chrono>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <sstream>
-#include <thread>
 #include <vector>
 
 namespace {
@@ -101,13 +100,11 @@ TEST_F(ProductInformationTest, ClicksLaunchTheWebPageAndTheMailAddress) {
     });
     std::filesystem::current_path(current);
     // Each click starts its own process, so the two may record in either order.
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
     std::string recorded;
-    while (std::chrono::steady_clock::now() < deadline &&
-           std::count(recorded.begin(), recorded.end(), '\n') < 2) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    WaitUntil([&] {
         recorded = ReadText(browser + ".record");
-    }
+        return std::count(recorded.begin(), recorded.end(), '\n') >= 2;
+    });
     std::vector<std::string> lines;
     std::istringstream in(recorded);
     for (std::string line; std::getline(in, line);)

@@ -6,6 +6,7 @@
 #include "platform/core/Exception.h"
 #include "platform/os/DosError.h"
 #include "support/RunProgramUnit.h"
+#include "tests/Patience.h"
 
 #include <chrono>
 #include <filesystem>
@@ -42,9 +43,7 @@ protected:
 
     // What the program at path recorded: its directory, then its arguments in brackets.
     Lines Recorded(const std::string& path) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (!Exists(path + ".record") && std::chrono::steady_clock::now() < deadline)
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        WaitUntil([&] { return Exists(path + ".record"); });
         Lines lines;
         const std::string text = ReadFile(path + ".record");
         std::string::size_type start = 0;

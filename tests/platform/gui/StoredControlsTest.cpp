@@ -24,6 +24,7 @@
 #include "platform/gui/TStatusBar.h"
 #include "platform/gui/TTabSet.h"
 #include "platform/gui/TTabbedNotebook.h"
+#include "tests/Patience.h"
 
 #include <QAction>
 #include <QApplication>
@@ -397,7 +398,7 @@ protected:
         Form->Show();
         QWidget* Window = Form->Widget()->window();
         Window->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(Window));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(Window, PatienceMs));
     }
 
     std::unique_ptr<TApplication> App;
@@ -495,7 +496,7 @@ TEST_F(StoredControlsTest, HighlightedMenuItemsHintBecomesTheApplicationsHint) {
     QMenu* File = Form->FileMenu->SubMenu();
     ASSERT_NE(File, nullptr);
     File->popup(QPoint(10, 10));
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(File));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(File, PatienceMs));
     File->setActiveAction(Form->FileNewMI->Action());
     EXPECT_EQ(App->Hint(), "Clear the editor ready for a new file");
     File->setActiveAction(Form->OptionsWrapMI->Action());
@@ -511,7 +512,7 @@ TEST_F(StoredControlsTest, F1OnAHighlightedItemShowsItsHelpContext) {
     ShowActive();
     QMenu* File = Form->FileMenu->SubMenu();
     File->popup(QPoint(10, 10));
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(File));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(File, PatienceMs));
     File->setActiveAction(Form->FileNewMI->Action());
     QTest::keyClick(File, Qt::Key_F1);
     EXPECT_EQ(Panels, std::vector<int>{4});
@@ -522,7 +523,7 @@ TEST_F(StoredControlsTest, PopupMenuShowsAtAPointAndRunsTheChosenItem) {
     Form->EditPopupMenu->Popup(100, 500);
     QMenu* Menu = Form->EditPopupMenu->PopupWidget();
     ASSERT_NE(Menu, nullptr);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(Menu));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Menu, PatienceMs));
     ASSERT_EQ(Menu->actions().size(), 1);
     EXPECT_EQ(Menu->actions()[0]->text(), "Cu&t");
     Menu->actions()[0]->trigger();

@@ -3,6 +3,7 @@
 
 #include "platform/gui/TApplication.h"
 #include "platform/gui/TForm.h"
+#include "tests/Patience.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -77,7 +78,7 @@ TEST_F(ComboBoxTest, SimpleStyleShowsItsListBelowTheField) {
     ASSERT_NE(List, nullptr);
     EXPECT_TRUE(List->isVisible());
     EXPECT_EQ(List->count(), 3);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(Form->Widget()->window()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Form->Widget()->window(), PatienceMs));
     QTest::mouseClick(List->viewport(), Qt::LeftButton, {},
                       List->visualItemRect(List->item(2)).center());
     EXPECT_EQ(Combo->ItemIndex(), 2);

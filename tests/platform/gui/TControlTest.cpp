@@ -2,6 +2,7 @@
 #include "platform/gui/TControl.h"
 #include "platform/gui/TApplication.h"
 #include "platform/gui/TForm.h"
+#include "tests/Patience.h"
 #include "tests/platform/gui/GuiTestDriver.h"
 
 #include <QImage>
@@ -349,12 +350,15 @@ TEST_F(ControlTest, ShownSelfPaintedControlIsNotPaintedAgainWhileNothingChanges)
     auto* bar = CreateComponent<TBar>(Form);
     bar->SetParent(Form);
     bar->SetBounds(10, 10, 20, 10);
-    Form->Show();
-    QTest::qWait(20);
-    App->ProcessMessages();
+    bar->HandleNeeded();
     TPaintCounter counter;
     bar->Widget()->installEventFilter(&counter);
+    Form->Show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return counter.Paints > 0; }, PatienceMs));
+    App->ProcessMessages();
+    counter.Paints = 0;
     bar->Invalidate();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return counter.Paints > 0; }, PatienceMs));
     for (int i = 0; i < 5; ++i) {
         QTest::qWait(20);
         App->ProcessMessages();

@@ -7,6 +7,7 @@
 #include "platform/gui/ModalHook.h"
 #include "platform/gui/TApplication.h"
 #include "platform/gui/TDialog.h"
+#include "tests/Patience.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -239,11 +240,11 @@ TEST_F(FormTest, FocusActivatesAShownFormAndShowsNoHiddenOne) {
     Form->Show();
     other->Show();
     QApplication::processEvents();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(other->Widget()));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(other->Widget(), PatienceMs));
     Form->SetFocus();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(Form->Widget()));
+    EXPECT_TRUE(QTest::qWaitForWindowActive(Form->Widget(), PatienceMs));
     other->SetFocus();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(other->Widget()));
+    EXPECT_TRUE(QTest::qWaitForWindowActive(other->Widget(), PatienceMs));
 }
 
 TEST_F(FormTest, PlacementIsInPMScreenCoordinates) {
@@ -277,7 +278,7 @@ TEST_F(FormTest, RestoreRectangleOfAMaximisedForm) {
     form->GetRestoreBounds(x, y, w, h);
     EXPECT_EQ((std::vector<int>{x, y, w, h}), (std::vector<int>{50, 60, 250, 150}));
     form->SetWindowState(wsNormal);
-    EXPECT_TRUE(QTest::qWaitFor([&]() { return form->WindowState() == wsNormal; }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([&]() { return form->WindowState() == wsNormal; }, PatienceMs));
     App->ProcessMessages();
     EXPECT_EQ((std::vector<int>{form->Left(), form->Bottom(), form->Width(), form->Height()}),
               (std::vector<int>{50, 60, 250, 150}));
@@ -289,14 +290,14 @@ TEST_F(FormTest, MaximisedByTheDesktopTheFormKeepsTheRectangleItReturnsTo) {
     form->Show();
     App->ProcessMessages();
     form->Widget()->showMaximized();
-    ASSERT_TRUE(QTest::qWaitFor([&]() { return form->WindowState() == wsMaximized; }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&]() { return form->WindowState() == wsMaximized; }, PatienceMs));
     App->ProcessMessages();
     int x = 0, y = 0, w = 0, h = 0;
     form->GetRestoreBounds(x, y, w, h);
     EXPECT_EQ((std::vector<int>{x, y, w, h}), (std::vector<int>{30, 40, 300, 200}));
 
     form->Widget()->showNormal();
-    ASSERT_TRUE(QTest::qWaitFor([&]() { return form->WindowState() == wsNormal; }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&]() { return form->WindowState() == wsNormal; }, PatienceMs));
     App->ProcessMessages();
     EXPECT_EQ((std::vector<int>{form->Left(), form->Bottom(), form->Width(), form->Height()}),
               (std::vector<int>{30, 40, 300, 200}));
@@ -421,7 +422,7 @@ TEST_F(FormTest, ShowingActivatesTheForm) {
     int activations = 0;
     Form->OnActivate = [&](TObject*) { ++activations; };
     Form->Show();
-    EXPECT_TRUE(QTest::qWaitFor([&]() { return activations > 0; }, 1000));
+    EXPECT_TRUE(QTest::qWaitFor([&]() { return activations > 0; }, PatienceMs));
 }
 
 TEST_F(FormTest, PointerOverAControlPutsItsHintInTheApplication) {
@@ -499,7 +500,7 @@ TEST_F(FormTest, OnShowRunsBeforeTheWindowAppearsSoItsPlacementIsTheFirstShown) 
     const int screenHeight = QGuiApplication::primaryScreen()->geometry().height();
     ASSERT_FALSE(watcher.Shown.empty());
     EXPECT_EQ(watcher.Shown.front(), QRect(30, screenHeight - 40 - 200, 300, 200));
-    EXPECT_TRUE(QTest::qWaitFor([&]() { return Log.size() >= 3; }, 1000));
+    EXPECT_TRUE(QTest::qWaitFor([&]() { return Log.size() >= 3; }, PatienceMs));
     EXPECT_EQ(Log, (Strings{"SetupShow", "Show", "Activate"}));
 }
 

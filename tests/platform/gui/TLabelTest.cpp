@@ -4,6 +4,7 @@
 #include "platform/gui/TApplication.h"
 #include "platform/gui/TEdit.h"
 #include "platform/gui/TForm.h"
+#include "tests/Patience.h"
 
 #include <QTest>
 #include <QWidget>
@@ -22,7 +23,7 @@ TEST(LabelTest, TheMnemonicFocusesAControlMadeOfSeveralWidgets) {
     form->Show();
     QWidget* window = form->Widget()->window();
     window->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window, PatienceMs));
     edit->SetFocus();
     QTest::keyClick(edit->Widget(), Qt::Key_S, Qt::AltModifier);
     EXPECT_TRUE(combo->Focused());

@@ -7,6 +7,7 @@
 #include "platform/gui/TApplication.h"
 #include "platform/gui/TCanvas.h"
 #include "platform/gui/TForm.h"
+#include "tests/Patience.h"
 
 #include <QImage>
 #include <QListWidget>
@@ -79,7 +80,7 @@ TEST_F(ListBoxTest, ItemIndexSelectsAndReportsEveryChange) {
     List->Items().Add("b");
     List->Items().Add("c");
     Form->Show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(Form->Widget()->window()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Form->Widget()->window(), PatienceMs));
     int Clicks = 0;
     List->OnClick = [&](TObject*) { ++Clicks; };
     EXPECT_EQ(List->ItemIndex(), -1);

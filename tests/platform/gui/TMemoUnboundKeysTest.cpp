@@ -7,6 +7,7 @@
 #include "platform/gui/TMainMenu.h"
 #include "platform/gui/TMenuItem.h"
 #include "platform/gui/TScreen.h"
+#include "tests/Patience.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -42,7 +43,7 @@ protected:
         Form->Show();
         QWidget* window = Form->Widget()->window();
         window->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window, PatienceMs));
         Memo->Widget()->setFocus();
         Memo->SetText("ab");
         Memo->ResetUndo();

@@ -4,6 +4,7 @@
 #include "platform/gui/TApplication.h"
 #include "platform/gui/TForm.h"
 #include "platform/gui/TMainMenu.h"
+#include "tests/Patience.h"
 
 #include <QApplication>
 #include <QMenu>
@@ -43,7 +44,7 @@ protected:
         Form->Show();
         QWidget* window = Form->Widget()->window();
         window->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window, PatienceMs));
     }
 
     std::unique_ptr<TApplication> App;
@@ -58,7 +59,7 @@ TEST_F(MenuItemHintTest, MenuOpenedFromTheKeyboardShowsTheHintOfItsFirstItem) {
     ShowActive();
     QTest::keyClick(Form->Widget()->window(), Qt::Key_E, Qt::AltModifier);
     QMenu* edit = EditMenu->SubMenu();
-    ASSERT_TRUE(QTest::qWaitFor([&]() { return edit->isVisible(); }, 1000));
+    ASSERT_TRUE(QTest::qWaitFor([&]() { return edit->isVisible(); }, PatienceMs));
     ASSERT_EQ(edit->activeAction(), EditCut->Action());
     // The menu takes the pointer, so the control under it gets a Leave from the window
     // system.
@@ -75,12 +76,12 @@ TEST_F(MenuItemHintTest, MovingToTheNextMenuShowsTheHintOfItsFirstItem) {
     ShowActive();
     QTest::keyClick(Form->Widget()->window(), Qt::Key_F, Qt::AltModifier);
     QMenu* file = FileMenu->SubMenu();
-    ASSERT_TRUE(QTest::qWaitFor([&]() { return file->isVisible(); }, 1000));
+    ASSERT_TRUE(QTest::qWaitFor([&]() { return file->isVisible(); }, PatienceMs));
     QApplication::processEvents();
     EXPECT_EQ(App->Hint(), "Clear the editor ready for a new file");
     QTest::keyClick(file, Qt::Key_Right);
     QMenu* edit = EditMenu->SubMenu();
-    ASSERT_TRUE(QTest::qWaitFor([&]() { return edit->isVisible(); }, 1000));
+    ASSERT_TRUE(QTest::qWaitFor([&]() { return edit->isVisible(); }, PatienceMs));
     QApplication::processEvents();
     EXPECT_EQ(App->Hint(), "Move the selected text to the clipboard");
     edit->hide();
@@ -99,7 +100,7 @@ TEST_F(MenuItemHintTest, MenuOpenedWithoutAHighlightLeavesTheHintAsItWas) {
     App->SetHint("Ready");
     QMenu* edit = EditMenu->SubMenu();
     edit->popup(QPoint(60, 60));
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(edit));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(edit, PatienceMs));
     QApplication::processEvents();
     EXPECT_EQ(App->Hint(), "Ready");
     edit->hide();

@@ -1,6 +1,7 @@
 // Timers: ticks while running, none after Stop, freeing a timer from its own tick.
 #include "platform/gui/TTimer.h"
 #include "platform/gui/TApplication.h"
+#include "tests/Patience.h"
 
 #include <QTest>
 #include <gtest/gtest.h>
@@ -20,7 +21,7 @@ TEST(TimerTest, TicksWhileRunningAndNotAfterStop) {
     EXPECT_FALSE(timer->Running());
     timer->Start();
     EXPECT_TRUE(timer->Running());
-    EXPECT_TRUE(QTest::qWaitFor([&]() { return ticks >= 2; }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([&]() { return ticks >= 2; }, PatienceMs));
     timer->Stop();
     EXPECT_FALSE(timer->Running());
     const int stopped = ticks;
@@ -38,7 +39,7 @@ TEST(TimerTest, FreeingATimerInItsOwnTickIsSafe) {
     };
     timer->SetInterval(1);
     timer->Start();
-    EXPECT_TRUE(QTest::qWaitFor([&]() { return ticks == 1; }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([&]() { return ticks == 1; }, PatienceMs));
     QTest::qWait(20);
     app.ProcessMessages();
     EXPECT_EQ(ticks, 1);

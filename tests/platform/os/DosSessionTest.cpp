@@ -3,6 +3,7 @@
 
 #include "OsTestSupport.h"
 #include "platform/os/DosSystem.h"
+#include "tests/Patience.h"
 
 #include <chrono>
 #include <cstdlib>
@@ -31,15 +32,11 @@ std::vector<std::string> ArgumentsReceived(const TTempDir& dir, const std::strin
     EXPECT_EQ(rc, NO_ERROR);
     EXPECT_GT(pid, 0);
     std::vector<std::string> lines;
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
     std::string text;
-    while (std::chrono::steady_clock::now() < deadline) {
+    WaitUntil([&] {
         text = ReadFile(out);
-        if (!text.empty() && text.back() == '\n' && kill(pid, 0) != 0) {
-            break;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
+        return !text.empty() && text.back() == '\n' && kill(pid, 0) != 0;
+    });
     std::string::size_type start = 0;
     while (start < text.size()) {
         std::string::size_type end = text.find('\n', start);
