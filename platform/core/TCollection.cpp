@@ -8,24 +8,6 @@
 #include <algorithm>
 #include <cassert>
 
-namespace {
-
-// Holds a collection in its update bracket until the scope ends, also on an exception.
-class TUpdateBracket {
-public:
-    explicit TUpdateBracket(TCollection& Collection) : FCollection(Collection) {
-        FCollection.BeginUpdate();
-    }
-    ~TUpdateBracket() { FCollection.EndUpdate(); }
-    TUpdateBracket(const TUpdateBracket&) = delete;
-    TUpdateBracket& operator=(const TUpdateBracket&) = delete;
-
-private:
-    TCollection& FCollection;
-};
-
-} // namespace
-
 TCollection::TCollection(TCollectionItemClass ItemClass, TPersistent* Owner)
     : FItemClass(ItemClass), FOwner(Owner) {
     assert(ItemClass != nullptr);

@@ -71,3 +71,17 @@ private:
     std::vector<TCollectionItem*> FItems;
     int FUpdateCount = 0;
 };
+
+// Holds a collection in its update bracket until the scope ends, also on an exception.
+class TUpdateBracket {
+public:
+    explicit TUpdateBracket(TCollection& Collection) : FCollection(Collection) {
+        FCollection.BeginUpdate();
+    }
+    ~TUpdateBracket() { FCollection.EndUpdate(); }
+    TUpdateBracket(const TUpdateBracket&) = delete;
+    TUpdateBracket& operator=(const TUpdateBracket&) = delete;
+
+private:
+    TCollection& FCollection;
+};

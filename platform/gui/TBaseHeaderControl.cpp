@@ -53,8 +53,9 @@ int TBaseHeaderSection::GetLeft() const {
     if (Sections == nullptr)
         return 0;
     const std::int64_t Gap = Sections->SectionGap();
+    const int Before = Index();
     std::int64_t X = 0;
-    for (int I = 0; I < Index() && X < MaxHeaderPosition; ++I)
+    for (int I = 0; I < Before && X < MaxHeaderPosition; ++I)
         X += Sections->Section(I)->Width() + Gap;
     return static_cast<int>(std::min(X, MaxHeaderPosition));
 }
@@ -120,26 +121,37 @@ void TBaseHeaderControl::SetBevelWidth(int Value) {
     Invalidate();
 }
 
-TBaseHeaderSection* TBaseHeaderControl::GetMouseHeader(int X, int Y) {
-    if (FSections == nullptr || Y <= 1 || Y >= Height() - 1)
+// The sections are walked with their edges added up as they come, so that a pointer move
+// costs one pass however many sections there are.
+TBaseHeaderSection* TBaseHeaderControl::FirstSection(
+    const std::function<bool(const TBaseHeaderSection& Section, int Left)>& Found) const {
+    if (FSections == nullptr)
         return nullptr;
+    const std::int64_t Gap = FSections->SectionGap();
+    std::int64_t Left = 0;
     for (int I = 0; I < FSections->Count(); ++I) {
         TBaseHeaderSection* S = FSections->Section(I);
-        if (X > S->GetLeft() + 1 && X < S->GetRight() - 1)
+        if (Found(*S, static_cast<int>(std::min(Left, MaxHeaderPosition))))
             return S;
+        if (Left < MaxHeaderPosition)
+            Left += S->Width() + Gap;
     }
     return nullptr;
 }
 
-TBaseHeaderSection* TBaseHeaderControl::SizingSection(int X) {
-    if (FSections == nullptr)
+TBaseHeaderSection* TBaseHeaderControl::GetMouseHeader(int X, int Y) {
+    if (Y <= 1 || Y >= Height() - 1)
         return nullptr;
-    for (int I = 0; I < FSections->Count(); ++I) {
-        TBaseHeaderSection* S = FSections->Section(I);
-        if (S->AllowSize() && X > S->GetRight() - 2 && X < S->GetRight() + 2)
-            return S;
-    }
-    return nullptr;
+    return FirstSection([X](const TBaseHeaderSection& S, int Left) {
+        return X > Left + 1 && X < Left + S.Width() - 1;
+    });
+}
+
+TBaseHeaderSection* TBaseHeaderControl::SizingSection(int X) {
+    return FirstSection([X](const TBaseHeaderSection& S, int Left) {
+        const int Right = Left + S.Width();
+        return S.AllowSize() && X > Right - 2 && X < Right + 2;
+    });
 }
 
 bool TBaseHeaderControl::CanClick(TBaseHeaderSection* Section) {
@@ -262,8 +274,12 @@ void TBaseHeaderControl::ReadSCUResource(const std::string& ResName, const std::
         TControl::ReadSCUResource(ResName, Data, DataLen);
         return;
     }
-    ReadHeaderRecords(Data, DataLen, [this](const THeaderRecord& R) {
-        ApplyHeaderRecord(*static_cast<TBaseHeaderSection*>(HeaderSections().Add()), R);
+    // One repaint for all the records: a repaint per stored value costs a scan of the
+    // sections before it each time.
+    TBaseHeaderSections& Sections = HeaderSections();
+    const TUpdateBracket Bracket(Sections);
+    ReadHeaderRecords(Data, DataLen, [&Sections](const THeaderRecord& R) {
+        ApplyHeaderRecord(*static_cast<TBaseHeaderSection*>(Sections.Add()), R);
     });
 }
 

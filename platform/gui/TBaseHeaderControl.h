@@ -9,6 +9,7 @@
 #include "platform/gui/TControl.h"
 
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <string>
 
@@ -147,6 +148,9 @@ protected:
     void DrawTrackLine();
 
 private:
+    // The first section, in order, for which Found holds given its left edge; or nullptr.
+    TBaseHeaderSection* FirstSection(
+        const std::function<bool(const TBaseHeaderSection& Section, int Left)>& Found) const;
     void StartSizing(TBaseHeaderSection* Section);
     void StartPress(TBaseHeaderSection* Section);
 

@@ -2,11 +2,13 @@
 #include "platform/gui/THeaderControl.h"
 
 #include "platform/core/TResourceStream.h"
+#include "platform/gui/ResourceBytes.h"
 #include "platform/gui/TApplication.h"
 #include "platform/gui/TForm.h"
 
 #include <QTest>
 #include <chrono>
+#include <climits>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
@@ -138,6 +140,65 @@ TEST_F(HeaderControlTest, AShortResourceGivesItsWholeRecordsAndIsReported) {
     auto* None = CreateComponent<THeaderControl>(Form);
     EXPECT_THROW(None->ReadSCUResource("rnHeaders", Data.data(), 2), Exception);
     EXPECT_EQ(None->Sections().Count(), 0);
+}
+
+// Counts the repaints of single sections it is asked for.
+class TCountingHeader : public THeaderControl {
+public:
+    using THeaderControl::THeaderControl;
+    void UpdateHeader(TBaseHeaderSection* Section) override {
+        ++Updates;
+        THeaderControl::UpdateHeader(Section);
+    }
+    int Updates = 0;
+};
+
+// Stored records of Count sections with hostile values: no text or 255 characters, widths and
+// bounds at both ends of the 32-bit range, styles and alignments no enumeration has.
+std::vector<std::uint8_t> HostileRecords(int Count) {
+    TResourceWriter Writer;
+    Writer.WriteInt32(Count);
+    for (int I = 0; I < Count; ++I) {
+        Writer.WriteShortString(I % 2 == 0 ? std::string() : std::string(255, 'W'));
+        for (std::int32_t V : {I % 3 == 0 ? INT_MIN : INT_MAX, I % 5 == 0 ? INT_MAX : INT_MIN,
+                               I % 2 == 0 ? -5 : INT_MAX, I % 4 == 0 ? INT_MIN : INT_MAX})
+            Writer.WriteInt32(V);
+        Writer.WriteByte(255);
+        Writer.WriteByte(1);
+        Writer.WriteInt32(INT_MIN);
+    }
+    return Writer.Data();
+}
+
+TEST_F(HeaderControlTest, ReadingManyStoredSectionsRepaintsOnceNotPerValue) {
+    constexpr int Count = 10000;
+    const std::vector<std::uint8_t> Data = HostileRecords(Count);
+    auto* Other = CreateComponent<TCountingHeader>(Form);
+    Other->SetParent(Form);
+    Other->ReadSCUResource("rnHeaders", Data.data(), Data.size());
+    EXPECT_EQ(Other->Updates, 0);
+    ASSERT_EQ(Other->Sections().Count(), Count);
+    for (int I : {0, 1, Count - 1}) {
+        const THeaderSection* S = Other->Sections().Items(I);
+        EXPECT_EQ(S->Text(), I % 2 == 0 ? "" : std::string(255, 'W'));
+        EXPECT_GE(S->Width(), S->MinWidth());
+        EXPECT_LE(S->Width(), S->MaxWidth());
+        EXPECT_LE(S->MaxWidth(), 10000);
+        EXPECT_GE(S->MinWidth(), 0);
+        EXPECT_EQ(S->Style(), hsText);
+        EXPECT_EQ(S->Alignment(), taLeftJustify);
+    }
+    THeaderSection* Late = Other->Sections().Items(Count - 5);
+    ASSERT_EQ(Late->Width(), 10000);
+    EXPECT_EQ(Other->GetMouseHeader(Late->Left() + 2, 5), Late);
+    EXPECT_EQ(Other->GetMouseHeader(-1, 5), nullptr);
+
+    // A damaged resource ends the bracket too: later changes repaint again.
+    const std::vector<std::uint8_t> Short(Data.begin(), Data.begin() + 40);
+    EXPECT_THROW(Other->ReadSCUResource("rnHeaders", Short.data(), Short.size()), Exception);
+    EXPECT_EQ(Other->Sections().Count(), Count + 1);
+    Other->Sections().Items(0)->SetText("Seen");
+    EXPECT_EQ(Other->Updates, 1);
 }
 
 TEST_F(HeaderControlTest, ADoubleClickShowsTheSectionPressedForAMomentThenClicks) {
