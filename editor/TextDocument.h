@@ -9,6 +9,7 @@
 #include "platform/os/WriteFileSafely.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cstddef>
 #include <cstdint>
 #include <new>
@@ -107,6 +108,8 @@ public:
     TExportedText(TSource& Source, TTextFormat TextFormat, IPT Start, IPT Count,
                   std::size_t PieceSize = SavePieceSize)
         : FSource(Source), FStart(Start), FBuffer(PieceSize) {
+        // A piece too short for a CR LF would end the text there.
+        assert(PieceSize >= 2);
         FSource.Format(MLMFormat(TextFormat));
         FSize = static_cast<std::uint64_t>(FSource.QueryFormatTextLength(Start, Count));
         FRemaining = FSize;

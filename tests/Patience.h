@@ -10,9 +10,9 @@ inline constexpr int PatienceMs = 30000;
 // Polls Done every ten milliseconds until it holds or Within has passed; its last answer.
 template <typename F>
 bool WaitUntil(F Done, std::chrono::milliseconds Within = std::chrono::milliseconds(PatienceMs)) {
-    const auto End = std::chrono::steady_clock::now() + Within;
+    const auto end = std::chrono::steady_clock::now() + Within;
     while (!Done()) {
-        if (std::chrono::steady_clock::now() >= End)
+        if (std::chrono::steady_clock::now() >= end)
             return Done();
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }

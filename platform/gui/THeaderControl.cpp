@@ -76,7 +76,7 @@ void THeaderControl::DrawSection(THeaderSection* Section, const TRect& R, bool P
     C.Brush().SetColor(Color());
     C.FillRect(R);
     for (int I = 0; I < BevelWidth(); ++I) {
-        const TRect B = Rect(R.Left + I, R.Bottom + I, R.Right - I, R.Top - I);
+        const TRect B = Shrunk(R, I);
         if (Pressed)
             C.ShadowedBorder(B, clGray, clWhite);
         else

@@ -127,7 +127,7 @@ void TStatusBar::DrawPanel(const TStatusPanel& Panel, const TRect& Area) {
         C.ShadowedBorder(Area, clGray, clWhite);
     else if (Panel.Bevel() == pbRaised)
         C.ShadowedBorder(Area, clWhite, clGray);
-    const TRect Inner = Rect(Area.Left + 1, Area.Bottom + 1, Area.Right - 1, Area.Top - 1);
+    const TRect Inner = Shrunk(Area, 1);
     if (Inner.IsEmpty())
         return;
     C.SetClipRect(Inner);

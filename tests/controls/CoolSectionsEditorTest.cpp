@@ -9,11 +9,9 @@
 #include "platform/gui/TCheckBox.h"
 #include "platform/gui/TEdit.h"
 #include "platform/gui/TListBox.h"
-#include "platform/os/DosSleep.h"
 #include "support/ControlsUtility.h"
 #include "tests/platform/gui/GuiTestDriver.h"
 
-#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
@@ -182,13 +180,7 @@ TEST_F(CoolSectionsEditorTest, MnemonicsShowInThePlatformsFormAndNothingIsClippe
                }
                EXPECT_EQ(Buttons, (std::vector<std::string>{"~New", "~Delete", "~Up", "Do~wn",
                                                             "Update", "~Ok", "~Cancel", "~Help"}));
-               if (const char* Shots = std::getenv("QX_SHOTS")) {
-                   for (int i = 0; i < 20; ++i) {
-                       App->ProcessMessages();
-                       DosSleep(10);
-                   }
-                   SaveScreenImage(&D, std::string(Shots) + "/cool-sections-editor.png");
-               }
+               EXPECT_TRUE(SaveShotWhenAsked(&D, "cool-sections-editor"));
            }}});
 }
 

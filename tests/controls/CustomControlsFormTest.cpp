@@ -12,7 +12,6 @@
 #include "platform/gui/TImageList.h"
 #include "tests/platform/gui/GuiTestDriver.h"
 
-#include <cstdlib>
 #include <string>
 
 namespace {
@@ -113,10 +112,7 @@ TEST_F(CustomControlsFormTest, AllThreeShowTogetherWithTheHotSectionUnderThePoin
     EXPECT_EQ(Bar->ActiveSection(), Save);
     EXPECT_EQ(PixelAt(Bar, Save->Left(), 20), clBlack);
     EXPECT_NE(PixelAt(Bar, 0, 20), clBlack);
-    if (const char* Shots = std::getenv("QX_SHOTS")) {
-        App->ProcessMessages();
-        EXPECT_TRUE(SaveScreenImage(Form, std::string(Shots) + "/custom-controls.png"));
-    }
+    EXPECT_TRUE(SaveShotWhenAsked(Form, "custom-controls"));
 }
 
 } // namespace

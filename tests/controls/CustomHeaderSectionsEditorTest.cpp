@@ -10,11 +10,9 @@
 #include "platform/gui/TComboBox.h"
 #include "platform/gui/TEdit.h"
 #include "platform/gui/TListBox.h"
-#include "platform/os/DosSleep.h"
 #include "support/ControlsUtility.h"
 #include "tests/platform/gui/GuiTestDriver.h"
 
-#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
@@ -211,13 +209,7 @@ TEST_F(SectionsEditorTest, TheDialogLaysOutAsDesigned) {
         }
         EXPECT_LT(D.MinWidthField()->Left() + D.MinWidthField()->Width(),
                   D.MaxWidthField()->Left());
-        if (const char* Shots = std::getenv("QX_SHOTS")) {
-            for (int i = 0; i < 20; ++i) {
-                App->ProcessMessages();
-                DosSleep(10);
-            }
-            SaveScreenImage(&D, std::string(Shots) + "/header-sections-editor.png");
-        }
+        EXPECT_TRUE(SaveShotWhenAsked(&D, "header-sections-editor"));
     });
 }
 

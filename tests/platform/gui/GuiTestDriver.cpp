@@ -5,8 +5,10 @@
 #include "platform/gui/TBitmap.h"
 #include "platform/gui/TControl.h"
 #include "platform/gui/TScreen.h"
+#include "tests/Patience.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <QCursor>
 #include <QImage>
 #include <QLabel>
@@ -18,6 +20,7 @@
 #include <QWindow>
 
 #include <cassert>
+#include <cstdlib>
 #include <stdexcept>
 #include <utility>
 
@@ -89,6 +92,15 @@ QString LabelText(const QLabel* Label) {
     const QString text = Rendered(Label->text(), Label->textFormat());
     return Label->textFormat() != Qt::RichText && Label->buddy() != nullptr ? WithoutMnemonics(text)
                                                                             : text;
+}
+
+// The control's part of its window as it last reached the screen.
+QPixmap ScreenGrab(TControl* Control) {
+    QWidget* widget = Control->Widget();
+    assert(widget != nullptr && widget->window()->windowHandle() != nullptr);
+    const QPoint at = widget->mapTo(widget->window(), QPoint(0, 0));
+    return widget->screen()->grabWindow(widget->window()->winId(), at.x(), at.y(), widget->width(),
+                                        widget->height());
 }
 
 } // namespace
@@ -180,21 +192,21 @@ TPixelImage GrabControl(TControl* Control) {
 }
 
 TPixelImage ScreenImageOf(TControl* Control) {
-    QWidget* widget = Control->Widget();
-    assert(widget != nullptr && widget->window()->windowHandle() != nullptr);
-    const QPoint at = widget->mapTo(widget->window(), QPoint(0, 0));
-    const QPixmap shown = widget->screen()->grabWindow(widget->window()->winId(), at.x(), at.y(),
-                                                       widget->width(), widget->height());
-    return PixelsOf(shown.toImage());
+    return PixelsOf(ScreenGrab(Control).toImage());
 }
 
 bool SaveScreenImage(TControl* Control, const std::string& FileName) {
-    QWidget* widget = Control->Widget();
-    assert(widget != nullptr && widget->window()->windowHandle() != nullptr);
-    const QPoint at = widget->mapTo(widget->window(), QPoint(0, 0));
-    return widget->screen()
-        ->grabWindow(widget->window()->winId(), at.x(), at.y(), widget->width(), widget->height())
-        .save(QString::fromStdString(FileName), "PNG");
+    return ScreenGrab(Control).save(QString::fromStdString(FileName), "PNG");
+}
+
+bool SaveShotWhenAsked(TControl* Control, const std::string& Name) {
+    const char* shots = std::getenv("QX_SHOTS");
+    if (shots == nullptr)
+        return true;
+    if (!QTest::qWaitForWindowExposed(Control->Widget()->window(), PatienceMs))
+        return false;
+    QCoreApplication::processEvents();
+    return SaveScreenImage(Control, std::string(shots) + "/" + Name + ".png");
 }
 
 TPixelImage ImageOf(const TBitmap& Bitmap) {

@@ -74,6 +74,9 @@ TPixelImage GrabControl(TControl* Control);
 TPixelImage ScreenImageOf(TControl* Control);
 // Writes what the control's window shows on the screen as a PNG file; false on failure.
 bool SaveScreenImage(TControl* Control, const std::string& FileName);
+// When QX_SHOTS names a folder, writes the control's screen image there as Name.png once its
+// window is shown and its events are handled; false only when that fails.
+bool SaveShotWhenAsked(TControl* Control, const std::string& Name);
 // The pixels of a bitmap.
 TPixelImage ImageOf(const TBitmap& Bitmap);
 // The colour of pixel (X, Y) in PM coordinates (from the lower left corner): of an image, or
