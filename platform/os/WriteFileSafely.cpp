@@ -139,7 +139,7 @@ private:
     int WriteInPlace();
     int ReadOld(std::string& old);
     int MakeBackup(const std::string& old);
-    int WriteBackup(const std::string& name, const std::string& old);
+    int WriteBackup(const std::string& pending, const std::string& name, const std::string& old);
     void DropBackup();
     void FindUnheld(const std::string& folder, const std::string& prefix,
                     std::vector<std::string>& found);
@@ -150,7 +150,7 @@ private:
     int OpenRetrying(const std::string& name, int flags, mode_t mode, int* fd);
     std::string TempPrefix() const;
     std::string BesideBackupPrefix() const;
-    std::string StateBackupPrefix(const std::string& folder) const;
+    std::string StateBackupPrefix(const std::string& folder, const char* tag = BackupTag) const;
     std::string StateBackupFolder() const { return StateDirectory() + "/qx/backup"; }
 
     TSystemCalls& FSys;
@@ -183,11 +183,11 @@ std::string TSaveJob::BesideBackupPrefix() const {
 }
 
 // Named after the file and a hash of its full path, as many files share the state folder.
-std::string TSaveJob::StateBackupPrefix(const std::string& folder) const {
+std::string TSaveJob::StateBackupPrefix(const std::string& folder, const char* tag) const {
     std::error_code error;
     std::filesystem::path full = std::filesystem::absolute(FTarget, error).lexically_normal();
-    std::size_t extra = 1 + 1 + HashLength + std::strlen(BackupTag) + RandomLength;
-    return Shortened(FBase, RoomFor(folder, extra)) + "." + PathHash(full.string()) + BackupTag;
+    std::size_t extra = 1 + 1 + HashLength + std::strlen(tag) + RandomLength;
+    return Shortened(FBase, RoomFor(folder, extra)) + "." + PathHash(full.string()) + tag;
 }
 
 int TSaveJob::Run(const std::string& name) {
@@ -483,6 +483,7 @@ void TSaveJob::FindUnheld(const std::string& folder, const std::string& prefix,
 
 int TSaveJob::WriteInPlace() {
     assert(!FSourceTaken);
+    CleanStaleTemps();
     std::string old;
     if (int err = ReadOld(old); err != 0) {
         return err;
@@ -542,7 +543,8 @@ int TSaveJob::ReadOld(std::string& old) {
 
 // The copy and its folder entry are on the disk before the first byte of the target changes.
 int TSaveJob::MakeBackup(const std::string& old) {
-    int err = WriteBackup(FDir + BesideBackupPrefix() + RandomSuffix(), old);
+    std::string suffix = RandomSuffix();
+    int err = WriteBackup(FDir + TempPrefix() + suffix, FDir + BesideBackupPrefix() + suffix, old);
     if (err == 0) {
         return SyncBackupFolder(FDir.empty() ? "." : FDir);
     }
@@ -553,7 +555,14 @@ int TSaveJob::MakeBackup(const std::string& old) {
             return errno;
         }
     }
-    if (err = WriteBackup(folder + "/" + StateBackupPrefix(folder) + RandomSuffix(), old);
+    std::vector<std::string> stale;
+    FindUnheld(folder + "/", StateBackupPrefix(folder, TempTag), stale);
+    for (const std::string& path : stale) {
+        FSys.Unlink(path);
+    }
+    suffix = RandomSuffix();
+    if (err = WriteBackup(folder + "/" + StateBackupPrefix(folder, TempTag) + suffix,
+                          folder + "/" + StateBackupPrefix(folder) + suffix, old);
         err != 0) {
         return err;
     }
@@ -569,11 +578,13 @@ int TSaveJob::SyncBackupFolder(const std::string& folder) {
 }
 
 // The copy stays open and locked while the write in place runs, so that only a copy no save
-// holds counts as left by an interrupted one.
-int TSaveJob::WriteBackup(const std::string& name, const std::string& old) {
+// holds counts as left by an interrupted one. It is written under a temporary name and takes
+// its own only when whole, so that a save killed while copying names no copy.
+int TSaveJob::WriteBackup(const std::string& pending, const std::string& name,
+                          const std::string& old) {
     int fd = -1;
     int flags = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
-    if (int err = OpenRetrying(name, flags, 0600, &fd); err != 0) {
+    if (int err = OpenRetrying(pending, flags, 0600, &fd); err != 0) {
         return err;
     }
     int err = FSys.Flock(fd, LOCK_EX) != 0 ? errno : 0;
@@ -583,9 +594,12 @@ int TSaveJob::WriteBackup(const std::string& name, const std::string& old) {
     if (err == 0 && FSys.Fdatasync(fd) != 0) {
         err = errno;
     }
+    if (err == 0 && FSys.Rename(pending, name) != 0) {
+        err = errno;
+    }
     if (err != 0) {
         FSys.Close(fd);
-        FSys.Unlink(name);
+        FSys.Unlink(pending);
         return err;
     }
     FBackup = name;

@@ -587,6 +587,20 @@ TEST_F(SafeWriter, AKilledWriteInPlaceLeavesACopyThatTheNextGoodSaveRemoves) {
               (std::vector<std::string>{".file.txt.qxbackup.HELD01", "file.txt", "link"}));
 }
 
+TEST_F(SafeWriter, ASaveKilledWhileCopyingTheOldTextNamesNoCopyOfIt) {
+    mkdir(Work.c_str(), 0755);
+    WriteFile(Target, OldText);
+    link(Target.c_str(), (Work + "/link").c_str());
+    KillSaveAt(Target, [](Call call) { return call == Call::Write; });
+
+    EXPECT_EQ(ReadFile(Target), OldText);
+    EXPECT_EQ(FindInterruptedSaves(Target), std::vector<std::string>{})
+        << "an unfinished copy does not hold the old text";
+    ASSERT_TRUE(WriteFileSafely(Target, NewText).Ok());
+    EXPECT_EQ(ReadFile(Work + "/link"), NewText);
+    EXPECT_EQ(Entries(Work), (std::vector<std::string>{"file.txt", "link"}));
+}
+
 TEST_F(SafeWriter, NamesBesideAPathAtTheLengthLimitStayWithinIt) {
     const std::size_t nameLength = 60;
     const std::size_t folderLength = PATH_MAX - 1 - 1 - nameLength;
