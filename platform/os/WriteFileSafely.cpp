@@ -135,7 +135,7 @@ private:
     int SyncFolder(const std::string& folder);
     int SyncBackupFolder(const std::string& folder);
     void DropTemp();
-    void CleanStaleTemps();
+    void RemoveUnheld(const std::string& folder, const std::string& prefix);
     int WriteInPlace();
     int ReadOld(std::string& old);
     int MakeBackup(const std::string& old);
@@ -147,6 +147,7 @@ private:
     int Restore(const std::string& old, int err);
     int WriteSource(int fd);
     int WriteAll(int fd, std::string_view bytes);
+    int PwriteAll(int fd, std::string_view bytes, off_t offset);
     int OpenRetrying(const std::string& name, int flags, mode_t mode, int* fd);
     std::string TempPrefix() const;
     std::string BesideBackupPrefix() const;
@@ -297,7 +298,7 @@ int TSaveJob::OpenTarget() {
 }
 
 int TSaveJob::Replace() {
-    CleanStaleTemps();
+    RemoveUnheld(FDir, TempPrefix());
     int err = CreateTemp();
     if (err == 0 && FExists) {
         err = KeepIdentity();
@@ -446,10 +447,11 @@ void TSaveJob::DropTemp() {
     }
 }
 
-// A temporary file is stale when no save holds its lock any more.
-void TSaveJob::CleanStaleTemps() {
+// Removes the files that FindUnheld finds: a temporary file is stale when no save holds its
+// lock any more.
+void TSaveJob::RemoveUnheld(const std::string& folder, const std::string& prefix) {
     std::vector<std::string> stale;
-    FindUnheld(FDir, TempPrefix(), stale);
+    FindUnheld(folder, prefix, stale);
     for (const std::string& path : stale) {
         FSys.Unlink(path);
     }
@@ -483,7 +485,7 @@ void TSaveJob::FindUnheld(const std::string& folder, const std::string& prefix,
 
 int TSaveJob::WriteInPlace() {
     assert(!FSourceTaken);
-    CleanStaleTemps();
+    RemoveUnheld(FDir, TempPrefix());
     std::string old;
     if (int err = ReadOld(old); err != 0) {
         return err;
@@ -555,13 +557,10 @@ int TSaveJob::MakeBackup(const std::string& old) {
             return errno;
         }
     }
-    std::vector<std::string> stale;
-    FindUnheld(folder + "/", StateBackupPrefix(folder, TempTag), stale);
-    for (const std::string& path : stale) {
-        FSys.Unlink(path);
-    }
+    const std::string pendingPrefix = StateBackupPrefix(folder, TempTag);
+    RemoveUnheld(folder + "/", pendingPrefix);
     suffix = RandomSuffix();
-    if (err = WriteBackup(folder + "/" + StateBackupPrefix(folder, TempTag) + suffix,
+    if (err = WriteBackup(folder + "/" + pendingPrefix + suffix,
                           folder + "/" + StateBackupPrefix(folder) + suffix, old);
         err != 0) {
         return err;
@@ -625,17 +624,8 @@ int TSaveJob::Overwrite(TSaveSource& source) {
         if (piece.empty()) {
             break;
         }
-        std::size_t done = 0;
-        while (done < piece.size()) {
-            ssize_t n = FSys.Pwrite(FTargetFd, piece.data() + done, piece.size() - done,
-                                    offset + static_cast<off_t>(done));
-            if (n < 0 && errno == EINTR) {
-                continue;
-            }
-            if (n <= 0) {
-                return n < 0 ? errno : EIO;
-            }
-            done += static_cast<std::size_t>(n);
+        if (int err = PwriteAll(FTargetFd, piece, offset); err != 0) {
+            return err;
         }
         offset += static_cast<off_t>(piece.size());
     }
@@ -684,6 +674,22 @@ int TSaveJob::WriteAll(int fd, std::string_view bytes) {
     std::size_t done = 0;
     while (done < bytes.size()) {
         ssize_t n = FSys.Write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n <= 0) {
+            return n < 0 ? errno : EIO;
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    return 0;
+}
+
+int TSaveJob::PwriteAll(int fd, std::string_view bytes, off_t offset) {
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        ssize_t n = FSys.Pwrite(fd, bytes.data() + done, bytes.size() - done,
+                                offset + static_cast<off_t>(done));
         if (n < 0 && errno == EINTR) {
             continue;
         }
